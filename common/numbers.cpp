@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <limits>
 #include <system_error>
 
@@ -148,6 +150,77 @@ std::string formatPlain(double value, int maxDecimals)
     std::string out = (value < 0 && !isZero) ? "-" : "";
     out += integerPart;
     if (!fraction.empty()) out += "," + fraction;
+    return out;
+}
+
+}  // namespace tess::num
+
+namespace tess::num {
+
+std::string formatSignificant(double value, int significantDigits)
+{
+    if (!std::isfinite(value)) return {};
+    if (significantDigits < 1) significantDigits = 1;
+    if (significantDigits > 17) significantDigits = 17;
+    if (value == 0) return "0";
+
+    // "%.*e" rounds correctly to the significant digits; the mantissa is
+    // then placed around the decimal comma by hand.
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*e", significantDigits - 1, std::fabs(value));
+    const std::string text = buffer;
+    const size_t ePos = text.find('e');
+    std::string mantissa;
+    for (size_t i = 0; i < ePos; ++i)
+        if (text[i] != '.') mantissa.push_back(text[i]);
+    const int exponent = std::stoi(text.substr(ePos + 1));
+
+    std::string integerPart;
+    std::string fraction;
+    if (exponent < 0) {
+        integerPart = "0";
+        fraction = std::string(static_cast<size_t>(-exponent - 1), '0') + mantissa;
+    } else if (static_cast<size_t>(exponent) + 1 >= mantissa.size()) {
+        integerPart = mantissa + std::string(static_cast<size_t>(exponent) + 1 - mantissa.size(), '0');
+    } else {
+        integerPart = mantissa.substr(0, static_cast<size_t>(exponent) + 1);
+        fraction = mantissa.substr(static_cast<size_t>(exponent) + 1);
+    }
+    while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+
+    std::string out = value < 0 ? "-" : "";
+    out += integerPart;
+    if (!fraction.empty()) out += "," + fraction;
+    return out;
+}
+
+double roundHalfEvenTo(double value, int decimals)
+{
+    if (!std::isfinite(value)) return value;
+    // Work on the shortest decimal text of the value, so that 0.135 (stored
+    // as 0.13500000000000000888) counts as the half it was typed as.
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.15e", value);
+    const double nearestDecimal = std::strtod(buffer, nullptr);
+    const double scale = std::pow(10.0, decimals);
+    const double scaled = nearestDecimal * scale;
+    double rounded = std::nearbyint(scaled);
+    // Scaling can leave a half a hair off its true place: settle it by the
+    // decimal digits instead.
+    const double fractionPart = std::fabs(scaled - std::trunc(scaled));
+    if (std::fabs(fractionPart - 0.5) < 1e-9) {
+        const double lower = std::trunc(scaled);
+        const double upper = lower + (scaled < 0 ? -1.0 : 1.0);
+        rounded = std::fmod(lower, 2.0) == 0 ? lower : upper;
+    }
+    return rounded / scale;
+}
+
+std::string pointToComma(std::string_view text)
+{
+    std::string out(text);
+    for (char& c : out)
+        if (c == '.') c = ',';
     return out;
 }
 

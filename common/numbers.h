@@ -55,4 +55,21 @@ std::optional<double> parseNumber(std::string_view text);
 // NaN and infinities give "".
 std::string formatPlain(double value, int maxDecimals = 15);
 
+// Plain decimal text with at most `significantDigits` significant digits,
+// decimal comma, no exponent and no useless zeros: the way a single
+// (7 digits) or a double (15 digits) is written when shown as text.
+// 45.4999992 with 7 digits gives "45,5"; 7800 gives "7800". NaN and
+// infinities give "".
+std::string formatSignificant(double value, int significantDigits);
+inline std::string formatSingle(float value) { return formatSignificant(value, 7); }
+inline std::string formatDouble(double value) { return formatSignificant(value, 15); }
+
+// Rounds to `decimals` decimals, halves to the even neighbour (on the
+// decimal value nearest the stored one): 0.125 -> 0.12, 0.135 -> 0.14.
+double roundHalfEvenTo(double value, int decimals);
+
+// The text with every "." turned into ",", as the numeric boxes do while
+// the user types.
+std::string pointToComma(std::string_view text);
+
 }  // namespace tess::num
