@@ -1,0 +1,142 @@
+#include "calculators/calobs/impressionpatiente.h"
+
+#include "calculators/calobs/pagepatiente.h"
+#include "calculators/calobs/peintrepage.h"
+#include "calculators/calobs/sourceimprimante.h"
+#include "platform/platform.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+#include <QStandardPaths>
+
+namespace tess::calobs {
+
+const QString ImpressionPatiente::kCalendrierAbsent = QStringLiteral("Le calendrier n'est pas affiché à l'écran !");
+const QString ImpressionPatiente::kImpressionAnnulee = QStringLiteral("Impression annulée !");
+const QString ImpressionPatiente::kProposePdf =
+    QStringLiteral("Aucune imprimante n'est configurée sur cet ordinateur.\n\n"
+                   "Voulez-vous enregistrer le calendrier dans un fichier PDF ?");
+const QString ImpressionPatiente::kTitreChoixPdf = QStringLiteral("Enregistrer le calendrier en PDF");
+const QString ImpressionPatiente::kFiltrePdf = QStringLiteral("Document PDF (*.pdf)");
+const QString ImpressionPatiente::kPdfEnregistre = QStringLiteral("Le calendrier a été enregistré dans le fichier :\n");
+const QString ImpressionPatiente::kRemplacerPdf =
+    QStringLiteral("Le fichier %1 existe déjà.\n\nVoulez-vous le remplacer ?");
+
+namespace {
+
+// A PDF page keeps the unprintable edge of an ordinary office printer
+// (a quarter of an inch), so the page reads the same on paper and on screen.
+constexpr double kMargePdfMillimetres = 6.35;
+
+std::chrono::year_month_day versDate(const QDate& date)
+{
+    return std::chrono::year_month_day{std::chrono::year{date.year()},
+                                       std::chrono::month{static_cast<unsigned>(date.month())},
+                                       std::chrono::day{static_cast<unsigned>(date.day())}};
+}
+
+}  // namespace
+
+ImpressionPatiente::ImpressionPatiente(Platform& platform, SourceImprimante& imprimantes)
+    : m_platform(platform), m_imprimantes(imprimantes)
+{
+}
+
+ImpressionPatiente::Issue ImpressionPatiente::imprimer(const QStringList& lignesCalendrier, const Praticien& praticien,
+                                                       const QDateTime& maintenant)
+{
+    // Checked before looking for a printer: with nothing to print, the
+    // missing calendar is what the user needs to hear about.
+    if (lignesCalendrier.isEmpty()) {
+        m_platform.messageBox(kCalendrierAbsent, MessageButtons::Ok, MessageIcon::Information);
+        return Issue::CalendrierAbsent;
+    }
+
+    bool versPdf = false;
+    std::unique_ptr<QPrinter> printer = imprimanteOuPdf(versPdf);
+    if (!printer) return annuler();
+    if (!printer->setPageSize(QPageSize(QPageSize::A4))) return annuler();
+    if (!peindre(*printer, lignesCalendrier, praticien, maintenant)) return annuler();
+
+    if (!versPdf) return Issue::Imprimee;
+    m_platform.messageBox(kPdfEnregistre + QDir::toNativeSeparators(printer->outputFileName()), MessageButtons::Ok,
+                          MessageIcon::Information);
+    return Issue::EnregistreeEnPdf;
+}
+
+ImpressionPatiente::Issue ImpressionPatiente::annuler()
+{
+    m_platform.messageBox(kImpressionAnnulee, MessageButtons::Ok, MessageIcon::Warning);
+    return Issue::Annulee;
+}
+
+std::unique_ptr<QPrinter> ImpressionPatiente::imprimanteOuPdf(bool& versPdf)
+{
+    versPdf = false;
+    if (std::unique_ptr<QPrinter> printer = m_imprimantes.imprimanteParDefaut()) return printer;
+
+    if (m_platform.messageBox(kProposePdf, MessageButtons::YesNo, MessageIcon::Question) != MessageAnswer::Yes)
+        return nullptr;
+    const std::optional<QString> fichier = fichierPdf();
+    if (!fichier) return nullptr;
+
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(*fichier);
+    printer->setPageMargins(QMarginsF(kMargePdfMillimetres, kMargePdfMillimetres, kMargePdfMillimetres,
+                                      kMargePdfMillimetres),
+                            QPageLayout::Millimeter);
+    versPdf = true;
+    return printer;
+}
+
+std::optional<QString> ImpressionPatiente::fichierPdf()
+{
+    const QString dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString propose = QDir(dossier).filePath(QStringLiteral("Calendrier obstétrical.pdf"));
+    std::optional<QString> fichier = m_platform.saveFileName(kTitreChoixPdf, kFiltrePdf, propose);
+    if (!fichier || fichier->trimmed().isEmpty()) return std::nullopt;
+
+    // The chooser has asked about replacing the name it returned; a name we
+    // complete ourselves is asked about here.
+    if (QFileInfo(*fichier).suffix().isEmpty()) {
+        *fichier += QStringLiteral(".pdf");
+        if (QFileInfo::exists(*fichier) &&
+            m_platform.messageBox(kRemplacerPdf.arg(QDir::toNativeSeparators(*fichier)), MessageButtons::YesNo,
+                                  MessageIcon::Question) != MessageAnswer::Yes)
+            return std::nullopt;
+    }
+    return fichier;
+}
+
+bool ImpressionPatiente::peindre(QPrinter& printer, const QStringList& lignes, const Praticien& praticien,
+                                 const QDateTime& maintenant)
+{
+    printer.setDocName(QStringLiteral("Calendrier obstétrical"));
+    printer.setFullPage(false);  // positions count from the printable area
+
+    QPainter painter;
+    if (!painter.begin(&printer)) return false;
+
+    const PeintrePage peintre(printer);
+    DonneesPage donnees;
+    for (const QString& ligne : lignes) donnees.lignesCalendrier.push_back(ligne.toStdString());
+    donnees.nomPraticien = praticien.nom.toStdString();
+    donnees.communePraticien = praticien.commune.toStdString();
+    donnees.dateImpression = versDate(maintenant.date());
+    donnees.heureImpression = std::chrono::seconds{maintenant.time().msecsSinceStartOfDay() / 1000};
+    donnees.hauteurImprimableTwips = peintre.hauteurImprimableTwips();
+
+    const auto mesure = [&peintre](const PolicePage& police) { return peintre.hauteurLigneTwips(police); };
+    peintre.peindre(painter, composePagePatiente(donnees, mesure));
+
+    const bool termine = painter.end();
+    return termine && printer.printerState() != QPrinter::Error && printer.printerState() != QPrinter::Aborted;
+}
+
+}  // namespace tess::calobs

@@ -1,0 +1,60 @@
+#pragma once
+// Prints the patient's page on the default printer. Without a printer the
+// page can be saved as a PDF file instead; every failure is told to the
+// user in French and leaves the window as it was.
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+class QPrinter;
+
+namespace tess {
+class Platform;
+}
+
+namespace tess::calobs {
+
+class SourceImprimante;
+
+struct Praticien {
+    QString nom;
+    QString commune;
+};
+
+class ImpressionPatiente {
+public:
+    enum class Issue {
+        Imprimee,          // sent to the default printer
+        EnregistreeEnPdf,  // no printer: written to the PDF file chosen
+        CalendrierAbsent,  // nothing computed, nothing printed
+        Annulee,           // refused by the user or failed: "Impression annulée !"
+    };
+
+    ImpressionPatiente(Platform& platform, SourceImprimante& imprimantes);
+
+    Issue imprimer(const QStringList& lignesCalendrier, const Praticien& praticien, const QDateTime& maintenant);
+
+    // The messages shown to the user.
+    static const QString kCalendrierAbsent;
+    static const QString kImpressionAnnulee;
+    static const QString kProposePdf;
+    static const QString kTitreChoixPdf;
+    static const QString kFiltrePdf;
+    static const QString kPdfEnregistre;  // followed by the file's path
+    static const QString kRemplacerPdf;   // %1: the file's path
+
+private:
+    std::unique_ptr<QPrinter> imprimanteOuPdf(bool& versPdf);
+    std::optional<QString> fichierPdf();
+    bool peindre(QPrinter& printer, const QStringList& lignes, const Praticien& praticien, const QDateTime& maintenant);
+    Issue annuler();
+
+    Platform& m_platform;
+    SourceImprimante& m_imprimantes;
+};
+
+}  // namespace tess::calobs
