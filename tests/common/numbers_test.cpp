@@ -183,3 +183,72 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<PlainCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+struct SignificantCase {
+    const char* name;
+    double value;
+    int digits;
+    const char* text;
+};
+
+class FormatSignificant : public testing::TestWithParam<SignificantCase> {};
+
+TEST_P(FormatSignificant, WritesLikeASingleOrADouble)
+{
+    const SignificantCase& c = GetParam();
+    EXPECT_EQ(tess::num::formatSignificant(c.value, c.digits), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FormatSignificant,
+    testing::Values(SignificantCase{"single_product_65_x_0_7", 65.0 * static_cast<double>(0.7f), 7, "45,5"},
+                    SignificantCase{"single_0_7", static_cast<double>(0.7f), 7, "0,7"},
+                    SignificantCase{"double_0_1", 0.1, 15, "0,1"},
+                    SignificantCase{"whole", 7800.0, 7, "7800"},
+                    SignificantCase{"negative", -2047.5, 15, "-2047,5"},
+                    SignificantCase{"small", 0.000125, 7, "0,000125"},
+                    SignificantCase{"large_whole", 123456789.0, 7, "123456800"},
+                    SignificantCase{"zero", 0.0, 7, "0"},
+                    SignificantCase{"rounds_up_a_digit", 9.99999999, 7, "10"}),
+    [](const testing::TestParamInfo<SignificantCase>& info) { return std::string(info.param.name); });
+
+TEST(FormatSignificant, NonFiniteGivesEmptyText)
+{
+    EXPECT_EQ(tess::num::formatSignificant(std::nan(""), 7), "");
+    EXPECT_EQ(tess::num::formatDouble(std::numeric_limits<double>::infinity()), "");
+}
+
+struct RoundToCase {
+    const char* name;
+    double value;
+    int decimals;
+    double rounded;
+};
+
+class RoundHalfEvenTo : public testing::TestWithParam<RoundToCase> {};
+
+TEST_P(RoundHalfEvenTo, RoundsTheDecimalHalfToEven)
+{
+    EXPECT_DOUBLE_EQ(tess::num::roundHalfEvenTo(GetParam().value, GetParam().decimals), GetParam().rounded);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RoundHalfEvenTo,
+                         testing::Values(RoundToCase{"exact_half_down_0_125", 0.125, 2, 0.12},
+                                         RoundToCase{"decimal_half_up_0_135", 0.135, 2, 0.14},
+                                         RoundToCase{"decimal_half_2_675", 2.675, 2, 2.68},
+                                         RoundToCase{"decimal_half_1_005", 1.005, 2, 1.0},
+                                         RoundToCase{"not_a_half", 0.76923, 2, 0.77},
+                                         RoundToCase{"negative_half", -0.125, 2, -0.12},
+                                         RoundToCase{"whole_half", 402.5, 0, 402.0}),
+                         [](const testing::TestParamInfo<RoundToCase>& info) { return std::string(info.param.name); });
+
+TEST(PointToComma, TurnsEveryPoint)
+{
+    EXPECT_EQ(tess::num::pointToComma("12.5"), "12,5");
+    EXPECT_EQ(tess::num::pointToComma("1.2.3"), "1,2,3");
+    EXPECT_EQ(tess::num::pointToComma(""), "");
+}
+
+}  // namespace
