@@ -54,7 +54,7 @@ LumenButton::LumenButton(QWidget* parent)
 
     m_TimerEnd = new QTimer(this);
     m_TimerEnd->setInterval(100);
-    connect(m_TimerEnd, &QTimer::timeout, this, &LumenButton::onPollTick);
+    connect(m_TimerEnd, &QTimer::timeout, this, &LumenButton::TimerEnd_Timer);
 }
 
 LumenButton::~LumenButton() = default;

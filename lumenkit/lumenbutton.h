@@ -147,6 +147,11 @@ public:
     void ChangeStyle();
     void SetFocus();
 
+    // One tick of the hover poll; the poll timer calls it every 100 ms
+    // while it runs (from the first pointer move over the control until
+    // the pointer has left it).
+    void TimerEnd_Timer();
+
     // The container routes an access key, or its Default or Cancel key, to
     // the control: raises Click as a mouse click does.
     void AccessKeyPressed();
@@ -221,7 +226,6 @@ private:
     void applyCaptionText(const QString& text);
     void applyLookOfState(int state);
     void movePictureForState(int state);
-    void onPollTick();
     bool pointerInside() const;
     Element elementAt(QPointF pos) const;
     QPointF elementOrigin(Element element) const;

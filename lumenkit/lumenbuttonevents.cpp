@@ -153,7 +153,7 @@ void LumenButton::mouseReleaseEvent(QMouseEvent* e)
         emit Click();
 }
 
-void LumenButton::onPollTick()
+void LumenButton::TimerEnd_Timer()
 {
     const bool inside = pointerInside();
     if (m_MouseDown != 1) {
