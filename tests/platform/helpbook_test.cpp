@@ -1,0 +1,124 @@
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "platform/helpbook.h"
+
+using tess::locateHelpPage;
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& contents = "<html><body>x</body></html>")
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(contents);
+}
+
+}  // namespace
+
+class HelpBookTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_folder.isValid());
+        writeFile(m_folder.filePath("Aide_Orvane/index.html"));
+        writeFile(m_folder.filePath("Aide_Orvane/13.html"));
+        writeFile(m_folder.filePath("Pediatrie/index.html"));
+        writeFile(m_folder.filePath("Pediatrie/2.html"));
+        writeFile(m_folder.filePath("pages/memo.html"));
+        writeFile(m_folder.filePath("pages/3.html"));
+        QDir().mkpath(m_folder.filePath("Vide"));
+    }
+
+    void locates_data()
+    {
+        QTest::addColumn<QString>("book");
+        QTest::addColumn<int>("topic");
+        QTest::addColumn<QString>("page");  // relative to the folder; empty: not found
+        QTest::addColumn<QString>("messagePart");
+        const QString root = m_folder.path();
+        QTest::newRow("sommaire par nom") << "Aide_Orvane" << 0 << "Aide_Orvane/index.html" << "";
+        QTest::newRow("rubrique 13") << "Aide_Orvane" << 13 << "Aide_Orvane/13.html" << "";
+        QTest::newRow("ancien nom .hlp") << "Aide_Orvane.hlp" << 13 << "Aide_Orvane/13.html" << "";
+        QTest::newRow("rubrique absente") << "Aide_Orvane" << 99 << ""
+                                          << "La rubrique 99 n'existe pas dans l'aide « Aide_Orvane »";
+        QTest::newRow("rubrique négative") << "Aide_Orvane" << -1 << "" << "La rubrique -1";
+        QTest::newRow("livre absent") << "Aide_Post-It" << 0 << ""
+                                      << "Le fichier d'aide « Aide_Post-It » est introuvable";
+        QTest::newRow("livre sans sommaire") << "Vide" << 0 << "" << "Le sommaire de l'aide « Vide »";
+        QTest::newRow("nom qui sort du dossier") << "../Aide_Orvane" << 0 << "" << "introuvable";
+        QTest::newRow("chemin complet d'un dossier") << root + "/Pediatrie" << 2 << "Pediatrie/2.html" << "";
+        QTest::newRow("chemin complet d'un .hlp") << root + "/Pediatrie.hlp" << 0 << "Pediatrie/index.html" << "";
+        QTest::newRow("page HTML : son propre sommaire") << root + "/pages/memo.html" << 0 << "pages/memo.html" << "";
+        QTest::newRow("page HTML : rubrique voisine") << root + "/pages/memo.html" << 3 << "pages/3.html" << "";
+    }
+
+    void locates()
+    {
+        QFETCH(QString, book);
+        QFETCH(int, topic);
+        QFETCH(QString, page);
+        QFETCH(QString, messagePart);
+        const tess::HelpPage found = locateHelpPage(m_folder.path(), book, topic);
+        if (page.isEmpty()) {
+            QVERIFY(!found.found());
+            QVERIFY2(found.errorMessage.contains(messagePart), qPrintable(found.errorMessage));
+        } else {
+            QVERIFY2(found.found(), qPrintable(found.errorMessage));
+            QCOMPARE(QFileInfo(found.path).canonicalFilePath(),
+                     QFileInfo(m_folder.filePath(page)).canonicalFilePath());
+        }
+    }
+
+    // The book shipped with the programs: its contents page and the topics
+    // of the main window, each a French page with a title, and no link of
+    // these pages pointing nowhere.
+    void shipped_book_data()
+    {
+        QTest::addColumn<int>("topic");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("sommaire") << 0 << "Aide de Orvane";
+        QTest::newRow("13 présentation") << 13 << "Présentation de Orvane";
+        QTest::newRow("14 page perso") << 14 << "La page perso";
+        QTest::newRow("15 menu Lancer") << 15 << "Le menu « Lancer »";
+    }
+
+    void shipped_book()
+    {
+        QFETCH(int, topic);
+        QFETCH(QString, title);
+        const tess::HelpPage page = locateHelpPage(TESS_HELP_SOURCE, tess::kOrvaneHelpBook, topic);
+        QVERIFY2(page.found(), qPrintable(page.errorMessage));
+        QFile file(page.path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(file.readAll());
+        QVERIFY(html.contains("<html lang=\"fr\">"));
+        QVERIFY(html.contains("<meta charset=\"utf-8\">"));
+        QVERIFY(html.contains("<title>" + title + "</title>"));
+
+        static const QRegularExpression link(QStringLiteral("href=\"([^\"#:]+)\""));
+        auto links = link.globalMatch(html);
+        while (links.hasNext()) {
+            const QString target = links.next().captured(1);
+            const QString path = QFileInfo(page.path).absoluteDir().filePath(target);
+            // The risk-score topics (19 to 24) come with the score program.
+            static const QRegularExpression scoreTopic(QStringLiteral("^(19|2[0-4])\\.html$"));
+            if (scoreTopic.match(target).hasMatch() && !QFile::exists(path)) {
+                qWarning("rubrique de score encore absente : %s", qPrintable(target));
+                continue;
+            }
+            QVERIFY2(QFile::exists(path), qPrintable(target + " introuvable"));
+        }
+    }
+
+private:
+    QTemporaryDir m_folder;
+};
+
+QTEST_GUILESS_MAIN(HelpBookTest)
+#include "helpbook_test.moc"
