@@ -1,0 +1,167 @@
+#include "score/window/frmscore.h"
+
+#include "common/atomicfile.h"
+#include "platform/platform.h"
+#include "score/core/fichiersscore.h"
+#include "score/window/bandeonglets.h"
+#include "score/window/couleurs.h"
+#include "score/window/frmmessage.h"
+#include "score/window/pageframingham.h"
+#include "score/window/pagehta.h"
+#include "score/window/pageinsuffisance.h"
+#include "score/window/pageldl.h"
+#include "score/window/supportfocus.h"
+#include "score/window/twips.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabBar>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace tess::score {
+namespace {
+
+struct Onglet {
+    const char* titre;
+    int coupure;  // where the caption goes on its second line in the strip
+};
+
+// Four captions on one line would make the window twice as wide as its
+// pages: the strip shows each on two lines, and screen readers and tooltips
+// give the caption whole.
+constexpr std::array<Onglet, 4> kOnglets{{{"Facteurs de risque et LDL-C", 18},
+                                          {"Score de Framingham", 8},
+                                          {"Risque d' insuffisance cardiaque", 22},
+                                          {"Risque CV et HTA", 9}}};
+
+std::optional<std::string> lisFichier(const Platform& platform, const char* nom)
+{
+    return files::readFile(std::filesystem::path(platform.programFile(QString::fromLatin1(nom)).toStdString()));
+}
+
+}  // namespace
+
+FrmScore::FrmScore(Platform& platform, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_platform(platform)
+{
+    setObjectName(QStringLiteral("FrmScore"));
+    setWindowTitle(QStringLiteral("    Autres Tessaline"));
+    couleurs::peint(this, couleurs::kFenetre, couleurs::kNoir);
+    createControls();
+    Load();
+}
+
+void FrmScore::createControls()
+{
+    m_focus = new SupportFocus(this);
+    Tbs = new BandeOnglets(this);
+    Tbs->setObjectName(QStringLiteral("Tbs"));
+    Tbs->setExpanding(false);
+    Tbs->setDrawBase(false);
+    for (std::size_t i = 0; i < kOnglets.size(); ++i) {
+        const QString titre = QString::fromUtf8(kOnglets[i].titre);
+        QString deuxLignes = titre;
+        deuxLignes[kOnglets[i].coupure] = QLatin1Char('\n');
+        const int index = Tbs->addTab(deuxLignes);
+        Tbs->setTabToolTip(index, titre);
+        Tbs->setAccessibleTabName(index, titre);
+    }
+
+    const ServicesPage services{m_platform, *m_focus};
+    m_pageLdl = new PageLdl(services, this);
+    m_pageFramingham = new PageFramingham(services, this);
+    m_pageInsuffisance = new PageInsuffisance(services, this);
+    m_pageHta = new PageHta(services, this);
+    m_frames = {m_pageLdl, m_pageFramingham, m_pageInsuffisance, m_pageHta};
+
+    // The focus holder comes first in the tab order, so that Tab from it
+    // reaches the page's first control.
+    QWidget::setTabOrder(m_focus->bouton(), Tbs);
+}
+
+void FrmScore::Load()
+{
+    m_pageLdl->ScoreRisque();
+    m_noticeDesactivee = tess::score::noticeDesactivee(lisFichier(m_platform, "Mess.cfg"));
+    const int onglet = ongletInitial(lisFichier(m_platform, "score.ini"));
+    m_focus->sortDeLaVue();
+
+    // The window opens at its drawn size, or larger when the desktop's font
+    // needs more room than the original one did.
+    QSize taille = enPixels(4785, 5775);
+    int hauteurPages = 0;
+    for (PageScore* page : m_frames) {
+        const QSize minimum = page->minimumSizeHint();
+        taille.setWidth(std::max(taille.width(), minimum.width()));
+        hauteurPages = std::max(hauteurPages, minimum.height());
+    }
+    taille.setWidth(std::max(taille.width(), Tbs->sizeHint().width()));
+    taille.setHeight(std::max(taille.height(), Tbs->sizeHint().height() + hauteurPages));
+    setMinimumSize(taille);
+    resize(taille);
+    placePages();
+    for (PageScore* page : m_frames) page->hide();
+
+    m_ongletCourant = onglet;
+    {
+        const QSignalBlocker sansClic(Tbs);
+        Tbs->setCurrentIndex(onglet - 1);
+    }
+    Frame(onglet - 1)->show();
+    connect(Tbs, &QTabBar::currentChanged, this, &FrmScore::Tbs_Click);
+
+    if (const QScreen* ecran = QGuiApplication::primaryScreen())
+        move(ecran->availableGeometry().center() - rect().center());
+}
+
+FrmMessage* FrmScore::notice() const { return m_notice.data(); }
+
+void FrmScore::placePages()
+{
+    const int hautTbs = Tbs->sizeHint().height();
+    Tbs->setGeometry(0, 0, width(), hautTbs);
+    for (PageScore* page : m_frames) page->setGeometry(0, hautTbs, width(), height() - hautTbs);
+}
+
+void FrmScore::resizeEvent(QResizeEvent* evenement)
+{
+    QWidget::resizeEvent(evenement);
+    placePages();
+}
+
+void FrmScore::Tbs_Click(int index)
+{
+    if (index < 0) return;
+    Frame(m_ongletCourant - 1)->hide();
+    m_ongletCourant = index + 1;
+    Frame(index)->show();
+    m_focus->reprend();
+}
+
+bool FrmScore::event(QEvent* evenement)
+{
+    if (evenement->type() == QEvent::WindowActivate && m_ongletCourant == 1) m_focus->reprend();
+    return QWidget::event(evenement);
+}
+
+void FrmScore::closeEvent(QCloseEvent* evenement)
+{
+    // Closing is never refused; the report is made once even if the window
+    // is asked to close again.
+    evenement->accept();
+    if (m_rapportFait) return;
+    m_rapportFait = true;
+    if (!m_noticeDesactivee) {
+        m_notice = new FrmMessage(m_platform);
+        m_notice->setAttribute(Qt::WA_DeleteOnClose);
+        m_notice->show();
+    }
+    m_platform.setClipboardText(Frame(m_ongletCourant - 1)->rapport());
+}
+
+}  // namespace tess::score

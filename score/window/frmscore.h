@@ -1,0 +1,71 @@
+#pragma once
+// FrmScore, the window of the risk-score program: a tab strip over four
+// pages (LDL-C targets, Framingham score, heart-failure risk, hypertension
+// risk). The tab to open comes from score.ini; at closing, the report of
+// the tab in front goes to the clipboard and the notice FrmMessage says so
+// unless Mess.cfg turned it off.
+
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+
+class QTabBar;
+
+namespace tess {
+class Platform;
+}
+
+namespace tess::score {
+
+class FrmMessage;
+class PageFramingham;
+class PageHta;
+class PageInsuffisance;
+class PageLdl;
+class PageScore;
+class SupportFocus;
+
+class FrmScore : public QWidget {
+    Q_OBJECT
+public:
+    explicit FrmScore(Platform& platform, QWidget* parent = nullptr);
+
+    int ongletCourant() const { return m_ongletCourant; }
+    bool noticeDesactivee() const { return m_noticeDesactivee; }
+    // The notice opened at closing, while it is open.
+    FrmMessage* notice() const;
+
+    QTabBar* Tbs = nullptr;
+    PageLdl* pageLdl() const { return m_pageLdl; }
+    PageFramingham* pageFramingham() const { return m_pageFramingham; }
+    PageInsuffisance* pageInsuffisance() const { return m_pageInsuffisance; }
+    PageHta* pageHta() const { return m_pageHta; }
+    PageScore* Frame(int index) const { return m_frames[static_cast<std::size_t>(index)]; }
+    SupportFocus& supportFocus() const { return *m_focus; }
+
+protected:
+    bool event(QEvent* evenement) override;
+    void resizeEvent(QResizeEvent* evenement) override;
+    void closeEvent(QCloseEvent* evenement) override;
+
+private:
+    void createControls();
+    void Load();
+    void placePages();
+    void Tbs_Click(int index);
+
+    Platform& m_platform;
+    SupportFocus* m_focus = nullptr;
+    PageLdl* m_pageLdl = nullptr;
+    PageFramingham* m_pageFramingham = nullptr;
+    PageInsuffisance* m_pageInsuffisance = nullptr;
+    PageHta* m_pageHta = nullptr;
+    std::array<PageScore*, 4> m_frames{};
+    int m_ongletCourant = 1;
+    bool m_noticeDesactivee = false;
+    bool m_rapportFait = false;
+    QPointer<FrmMessage> m_notice;
+};
+
+}  // namespace tess::score

@@ -1,0 +1,33 @@
+#pragma once
+// What the window needs of each of its four pages: a panel with its own
+// background, the services the pages share, and the report of the page
+// when the window closes with it in front.
+
+#include <QFrame>
+#include <QString>
+
+namespace tess {
+class Platform;
+}
+
+namespace tess::score {
+
+class SupportFocus;
+
+// The help book of the main program, whose topics 19 to 24 the pages show.
+inline constexpr char kLivreAide[] = "Aide_Orvane";
+
+struct ServicesPage {
+    Platform& platform;
+    SupportFocus& focus;
+};
+
+class PageScore : public QFrame {
+    Q_OBJECT
+public:
+    using QFrame::QFrame;
+    // The report of the page as it stands (may be empty).
+    virtual QString rapport() const = 0;
+};
+
+}  // namespace tess::score
