@@ -19,11 +19,10 @@ namespace {
 // and anything smaller rounds to zero at two decimals anyway.
 std::string roundedDigits(double value, int decimals)
 {
-    const double magnitude = std::fabs(value);
-    const int needed = std::snprintf(nullptr, 0, "%.60f", magnitude);
-    std::string exact(static_cast<size_t>(needed) + 1, '\0');
-    std::snprintf(exact.data(), exact.size(), "%.60f", magnitude);
-    exact.resize(static_cast<size_t>(needed));
+    // The largest double has 309 integer digits: 309 + 1 + 60 fit.
+    char buffer[400];
+    std::snprintf(buffer, sizeof buffer, "%.60f", std::fabs(value));
+    const std::string exact = buffer;
 
     const size_t point = exact.find('.');
     std::string digits = exact.substr(0, point) + exact.substr(point + 1, static_cast<size_t>(decimals));

@@ -66,7 +66,21 @@ std::string singleMgText(float mg) { return num::formatSingle(mg) + " mg"; }
 
 std::string doubleMgText(double mg) { return num::formatDouble(mg) + " mg"; }
 
-std::string perKgText(float mgPerKg) { return "(" + num::formatSingle(mgPerKg) + " mg / kg)"; }
+namespace {
+
+// Texts in brackets are built by appending: GCC 12 warns falsely (-Wrestrict)
+// on a literal followed by a temporary string.
+std::string inBrackets(const std::string& text)
+{
+    std::string out = "(";
+    out += text;
+    out += ")";
+    return out;
+}
+
+}  // namespace
+
+std::string perKgText(float mgPerKg) { return inBrackets(num::formatSingle(mgPerKg) + " mg / kg"); }
 
 std::string monthsAndDays(long long days)
 {
@@ -128,12 +142,12 @@ Progress progress(float weightKg, float totalMgPerKg, double dailyMg, std::int32
     const double left = total - taken;
     p.doseTaken = doubleMgText(taken);
     p.doseRemaining = doubleMgText(left);
-    p.elapsed = "(" + monthsAndDays(days) + ")";
+    p.elapsed = inBrackets(monthsAndDays(days));
     // Both rounded to whole mg before the whole division; a daily dose that
     // rounds to 0 mg leaves the time remaining empty.
     if (fitsInLong32(left) && fitsInLong32(dailyMg) && num::roundHalfEven(dailyMg) != 0) {
         const long long daysLeft = num::divTrunc(num::roundHalfEven(left), num::roundHalfEven(dailyMg));
-        p.remaining = "(" + monthsAndDays(daysLeft) + ")";
+        p.remaining = inBrackets(monthsAndDays(daysLeft));
     }
     return p;
 }

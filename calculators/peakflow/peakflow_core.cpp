@@ -38,7 +38,9 @@ std::string selectionTable(Category category, int ageIndex)
 {
     if (category == Category::Enfant) return "ENF";
     if (ageIndex < 0 || ageIndex >= kAgeCount) return {};
-    return (category == Category::Homme ? "H" : "F") + std::to_string(ageIndex * 5 + 15);
+    std::string name = category == Category::Homme ? "H" : "F";
+    name += std::to_string(ageIndex * 5 + 15);
+    return name;
 }
 
 HeightList listeTaille(Category category, std::string_view previousHeight)
