@@ -1,6 +1,6 @@
 #include "calculators/calobs/peintrepage.h"
 
-#include "calculators/calobs/twips.h"
+#include "calculators/calobs/twipsimpression.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -8,7 +8,20 @@
 #include <QPainter>
 #include <QString>
 
+#include <algorithm>
+#include <cmath>
+
 namespace tess::calobs {
+namespace {
+
+// Arial's line (ascent, descent and line gap) is 1.15 of its size. Where
+// Arial is missing, the desktop substitutes a font of the same widths but
+// often taller lines (Nimbus Sans: 1.37), which would push the advice
+// under the footer; lines are therefore never spaced wider than Arial's.
+constexpr double kInterligneArial = 1.15;
+constexpr int kTwipsParPoint = 20;
+
+}  // namespace
 
 PeintrePage::PeintrePage(const QPaintDevice& device) : m_device(device) {}
 
@@ -25,7 +38,9 @@ QFont PeintrePage::police(const PolicePage& p)
 int PeintrePage::hauteurLigneTwips(const PolicePage& p) const
 {
     const QFontMetricsF metrics(police(p), &m_device);
-    return unitesVersTwips(metrics.lineSpacing(), m_device.logicalDpiY());
+    const int mesuree = unitesVersTwips(metrics.lineSpacing(), m_device.logicalDpiY());
+    const int arial = static_cast<int>(std::lround(p.points * kTwipsParPoint * kInterligneArial));
+    return std::min(mesuree, arial);
 }
 
 int PeintrePage::hauteurImprimableTwips() const { return unitesVersTwips(m_device.height(), m_device.logicalDpiY()); }

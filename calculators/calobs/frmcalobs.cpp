@@ -1,0 +1,578 @@
+#include "calculators/calobs/frmcalobs.h"
+
+#include "calculators/calobs/calculcalendrier.h"
+#include "calculators/calobs/fonddegrade.h"
+#include "calculators/calobs/impressionpatiente.h"
+#include "calculators/calobs/sourceimprimantesysteme.h"
+#include "lumenkit/colorref.h"
+#include "lumenkit/controlfactory.h"
+#include "lumenkit/lumenbutton.h"
+#include "platform/platform.h"
+#include "platform/twips.h"
+#include "shell/services/adaptetaille.h"
+#include "shell/services/effetrelief.h"
+#include "shell/services/ombrecontrole.h"
+#include "shell/services/optionbulles.h"
+#include "shell/services/shellservices.h"
+
+#include <QCalendarWidget>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QWindow>
+
+using tess::calobs::TextesCalendrier;
+
+namespace {
+
+// Design size of the window and its controls, in twips.
+constexpr int kLargeurFenetre = 8400;
+constexpr int kHauteurFenetre = 7140;
+
+struct Place {
+    int gauche, haut, largeur, hauteur;
+};
+constexpr Place kLblDateConsultation{360, 240, 2400, 345};
+constexpr Place kTxtDate{3000, 240, 1560, 345};
+constexpr Place kLblDDR{360, 780, 7680, 300};
+constexpr Place kCalendar{1560, 1200, 5280, 4680};
+constexpr Place kCmdAv{480, 3240, 840, 480};
+constexpr Place kCmdAp{7080, 3240, 840, 480};
+constexpr Place kFrame{360, 780, 7680, 4980};
+constexpr Place kCmdCalend{360, 6360, 1800, 435};
+constexpr Place kLblCom[2]{{5220, 6420, 1320, 315}, {6780, 6420, 1260, 315}};
+// Inside Frame.
+constexpr Place kTxtDDR{240, 330, 7200, 315};
+constexpr Place kTxtDebut{240, 645, 7200, 315};
+constexpr Place kTxtTerme{240, 1020, 3000, 375};
+constexpr Place kTxtConge{240, 1470, 7200, 315};
+constexpr Place kTxtEchos{240, 1860, 7200, 900};
+constexpr Place kTxtEx{240, 2820, 7200, 315};
+constexpr Place kTxtExs{240, 3135, 7200, 630};
+constexpr Place kTxtAge{240, 3840, 7200, 315};
+constexpr Place kTxtDates{240, 4155, 7200, 630};
+
+constexpr int kOmbreLblDateConsultation = 75;
+constexpr int kOmbreTxtDate = 45;
+const QColor kGrisOmbre(0x80, 0x80, 0x80);
+const QColor kJauneClair(255, 255, 192);
+const QColor kRougeFonce(128, 0, 0);
+const QColor kOlive(128, 128, 0);
+constexpr Lumenkit::ColorRef kCouleurBarreDefilement = 0x80000000u;  // system colour 0: scroll bar
+
+constexpr int kTaillePoliceTextes = 9;
+
+void placer(QWidget* w, const Place& p)
+{
+    w->setGeometry(tess::twipsToPixels(p.gauche), tess::twipsToPixels(p.haut), tess::twipsToPixels(p.largeur),
+                   tess::twipsToPixels(p.hauteur));
+}
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+QString versQt(const std::string& texte) { return QString::fromStdString(texte); }
+
+// Text boxes show line breaks as "\n"; the texts carry CR LF.
+void ecrire(QPlainTextEdit* boite, const std::string& texte)
+{
+    boite->setPlainText(versQt(texte).replace(kCrLf, QStringLiteral("\n")));
+}
+std::string lire(const QPlainTextEdit* boite)
+{
+    return boite->toPlainText().replace(QStringLiteral("\n"), kCrLf).toStdString();
+}
+std::string lire(const QLineEdit* boite) { return boite->text().toStdString(); }
+
+std::chrono::year_month_day versDate(const QDate& d)
+{
+    return std::chrono::year_month_day{std::chrono::year{d.year()}, std::chrono::month{unsigned(d.month())},
+                                       std::chrono::day{unsigned(d.day())}};
+}
+
+QLineEdit* creeLigne(QWidget* parent, const char* nom, const QString& nomAccessible)
+{
+    auto* boite = new QLineEdit(parent);
+    boite->setObjectName(QLatin1String(nom));
+    boite->setAccessibleName(nomAccessible);
+    boite->setReadOnly(true);
+    boite->setFrame(false);
+    return boite;
+}
+
+QPlainTextEdit* creeBloc(QWidget* parent, const char* nom, const QString& nomAccessible)
+{
+    auto* boite = new QPlainTextEdit(parent);
+    boite->setObjectName(QLatin1String(nom));
+    boite->setAccessibleName(nomAccessible);
+    boite->setReadOnly(true);
+    boite->setFrameShape(QFrame::NoFrame);
+    boite->setTabChangesFocus(true);
+    boite->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    boite->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    boite->setLineWrapMode(QPlainTextEdit::NoWrap);
+    boite->document()->setDocumentMargin(1);
+    return boite;
+}
+
+void styler(QWidget* w, bool gras, bool italique, bool souligne, const QColor& couleur = Qt::black)
+{
+    QFont font = w->font();
+    font.setPointSize(kTaillePoliceTextes);
+    font.setBold(gras);
+    font.setItalic(italique);
+    font.setUnderline(souligne);
+    w->setFont(font);
+    QPalette palette = w->palette();
+    palette.setColor(QPalette::Text, couleur);
+    palette.setColor(QPalette::Base, Qt::white);
+    w->setPalette(palette);
+}
+
+LumenButton* creeBoutonMois(QWidget* parent, const char* nom, const QString& legende, const QString& nomAccessible)
+{
+    // "Flat": caption style without border.
+    const Lumenkit::PropertyBag sac{{QStringLiteral("Caption"), legende},
+                                    {QStringLiteral("Style"), int(Lumenkit::Etiquette)},
+                                    {QStringLiteral("BorderStyle"), int(Lumenkit::None)},
+                                    {QStringLiteral("FontBold"), true}};
+    auto* bouton = qobject_cast<LumenButton*>(
+        Lumenkit::createControl(QLatin1String(Lumenkit::LumenButtonTypeName), sac, parent));
+    Q_ASSERT(bouton);
+    bouton->setObjectName(QLatin1String(nom));
+    bouton->setAccessibleName(nomAccessible);
+    bouton->setToolTip(nomAccessible);
+    return bouton;
+}
+
+}  // namespace
+
+FrmCalObs::FrmCalObs(tess::Platform& platform, tess::ShellServices& services, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
+      m_platform(platform),
+      m_services(services),
+      m_sourceImprimante(std::make_unique<tess::calobs::SourceImprimanteSysteme>())
+{
+    setObjectName(QStringLiteral("FrmCalObs"));
+    setWindowTitle(QStringLiteral("  Calendrier Obstétrical"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setMouseTracking(true);
+
+    createControls();
+    placeControls();
+    setTabOrder();
+    connectEvents();
+    Form_Load();
+}
+
+FrmCalObs::~FrmCalObs() = default;
+
+void FrmCalObs::setSourceImprimante(std::unique_ptr<tess::calobs::SourceImprimante> source)
+{
+    m_sourceImprimante = std::move(source);
+}
+
+// ---- Construction ------------------------------------------------------------
+
+void FrmCalObs::createControls()
+{
+    LblDateConsultation = new QLabel(QStringLiteral("Date Consultation"), this);
+    LblDateConsultation->setObjectName(QStringLiteral("LblDateConsultation"));
+    LblDateConsultation->setAlignment(Qt::AlignCenter);
+    LblDateConsultation->setFrameShape(QFrame::Box);
+    LblDateConsultation->setAutoFillBackground(true);
+    {
+        QPalette p = LblDateConsultation->palette();
+        p.setColor(QPalette::Window, Qt::black);
+        p.setColor(QPalette::WindowText, kJauneClair);
+        LblDateConsultation->setPalette(p);
+        QFont f = LblDateConsultation->font();
+        f.setBold(true);
+        LblDateConsultation->setFont(f);
+    }
+
+    TxtDate = new QLabel(this);
+    TxtDate->setObjectName(QStringLiteral("TxtDate"));
+    TxtDate->setAccessibleName(QStringLiteral("Date de consultation"));
+    TxtDate->setAlignment(Qt::AlignCenter);
+    TxtDate->setFrameShape(QFrame::Box);
+    TxtDate->setAutoFillBackground(true);
+    TxtDate->setMouseTracking(true);
+    montreDateInversee(false);
+
+    LblDDR = new QLabel(QStringLiteral("Date des dernières règles"), this);
+    LblDDR->setObjectName(QStringLiteral("LblDDR"));
+    LblDDR->setAlignment(Qt::AlignCenter);
+    {
+        QFont f = LblDDR->font();
+        f.setBold(true);
+        LblDDR->setFont(f);
+    }
+
+    Calendar = new QCalendarWidget(this);
+    Calendar->setObjectName(QStringLiteral("Calendar"));
+    Calendar->setAccessibleName(QStringLiteral("Date des dernières règles"));
+    Calendar->setLocale(QLocale(QLocale::French, QLocale::France));
+    Calendar->setFirstDayOfWeek(Qt::Monday);
+    Calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    Calendar->setGridVisible(true);
+    LblDDR->setBuddy(Calendar);
+
+    CmdAv = creeBoutonMois(this, "CmdAv", QStringLiteral("<<"), QStringLiteral("Mois précédent"));
+    CmdAp = creeBoutonMois(this, "CmdAp", QStringLiteral(">>"), QStringLiteral("Mois suivant"));
+
+    CmdCalend = new QPushButton(QStringLiteral("&Calendrier"), this);
+    CmdCalend->setObjectName(QStringLiteral("CmdCalend"));
+    CmdCalend->setToolTip(QStringLiteral("Nouvelle recherche"));
+    CmdCalend->setCursor(Qt::PointingHandCursor);
+    CmdCalend->setAutoDefault(false);
+    CmdCalend->setStyleSheet(QStringLiteral(
+        "QPushButton { background-color: white; border: 1px solid #808080; border-radius: 3px; }"
+        "QPushButton:focus { border: 2px solid #3070c0; }"
+        "QPushButton:pressed { background-color: #e8e8e8; }"));
+
+    const QString legendes[2] = {QStringLiteral("Imprimer"), QStringLiteral("Fermer")};
+    const QString bulles[2] = {QStringLiteral("Imprime pour la patiente"),
+                               QStringLiteral("Ferme et copie les résultats dans le presse-papier")};
+    for (int i = 0; i < 2; ++i) {
+        // Labels acting as buttons: a flat push button keeps them reachable
+        // by the keyboard and announced as buttons.
+        auto* etiquette = new QPushButton(legendes[i], this);
+        etiquette->setObjectName(QStringLiteral("LblCom(%1)").arg(i));
+        etiquette->setToolTip(bulles[i]);
+        etiquette->setFlat(true);
+        etiquette->setAutoDefault(false);
+        etiquette->setMouseTracking(true);
+        etiquette->setStyleSheet(QStringLiteral(
+            "QPushButton { border: none; background: transparent; font-weight: bold; }"
+            "QPushButton:focus { text-decoration: underline; }"));
+        LblCom[i] = etiquette;
+    }
+
+    createResultTexts();
+    m_relief = new tess::ReliefFrame(this);
+}
+
+void FrmCalObs::createResultTexts()
+{
+    Frame = new QGroupBox(QStringLiteral("CALENDRIER"), this);
+    Frame->setObjectName(QStringLiteral("Frame"));
+    Frame->setStyleSheet(QStringLiteral(
+        "QGroupBox#Frame { background-color: white; border: 1px solid #808080; margin-top: 1ex;"
+        " font-weight: bold; text-decoration: underline; }"
+        "QGroupBox#Frame::title { subcontrol-origin: margin; left: 10px; padding: 0 4px;"
+        " color: rgb(128, 128, 0); background-color: white; }"));
+
+    TxtDDR = creeLigne(Frame, "TxtDDR", QStringLiteral("Date des dernières règles"));
+    TxtDebut = creeLigne(Frame, "TxtDebut", QStringLiteral("Début de grossesse"));
+    TxtTerme = creeLigne(Frame, "TxtTerme", QStringLiteral("Terme"));
+    TxtTerme->setFrame(true);
+    TxtConge = creeLigne(Frame, "TxtConge", QStringLiteral("Congé maternité"));
+    TxtEchos = creeBloc(Frame, "TxtEchos", QStringLiteral("Échographies"));
+    TxtEx = creeLigne(Frame, "TxtEx", QStringLiteral("Examens facultatifs"));
+    TxtExs = creeBloc(Frame, "TxtExs", QStringLiteral("Dates des examens facultatifs"));
+    TxtAge = creeLigne(Frame, "TxtAge", QStringLiteral("Jour de la consultation"));
+    TxtDates = creeBloc(Frame, "TxtDates", QStringLiteral("Âge de la grossesse"));
+
+    styler(TxtDDR, true, false, false);
+    styler(TxtDebut, false, false, false, kRougeFonce);
+    styler(TxtTerme, true, false, false);
+    styler(TxtConge, false, true, false, kRougeFonce);
+    styler(TxtEchos, false, false, false);
+    styler(TxtEx, false, false, false);
+    styler(TxtExs, false, false, false);
+    styler(TxtAge, true, false, true);
+    styler(TxtDates, false, false, false);
+}
+
+void FrmCalObs::placeControls()
+{
+    resize(tess::twipsToPixels(kLargeurFenetre), tess::twipsToPixels(kHauteurFenetre));
+    placer(LblDateConsultation, kLblDateConsultation);
+    placer(TxtDate, kTxtDate);
+    placer(LblDDR, kLblDDR);
+    placer(Calendar, kCalendar);
+    placer(CmdAv, kCmdAv);
+    placer(CmdAp, kCmdAp);
+    placer(Frame, kFrame);
+    placer(CmdCalend, kCmdCalend);
+    for (int i = 0; i < 2; ++i) placer(LblCom[i], kLblCom[i]);
+    placer(TxtDDR, kTxtDDR);
+    placer(TxtDebut, kTxtDebut);
+    placer(TxtTerme, kTxtTerme);
+    placer(TxtConge, kTxtConge);
+    placer(TxtEchos, kTxtEchos);
+    placer(TxtEx, kTxtEx);
+    placer(TxtExs, kTxtExs);
+    placer(TxtAge, kTxtAge);
+    placer(TxtDates, kTxtDates);
+}
+
+void FrmCalObs::setTabOrder()
+{
+    const QList<QWidget*> ordre{Calendar, CmdAv,  CmdAp, CmdCalend, TxtDDR, TxtDebut,  TxtTerme, TxtConge,
+                                TxtEchos, TxtEx,  TxtExs, TxtAge,   TxtDates, LblCom[0], LblCom[1]};
+    for (int i = 1; i < ordre.size(); ++i) QWidget::setTabOrder(ordre[i - 1], ordre[i]);
+}
+
+void FrmCalObs::connectEvents()
+{
+    // A click on a day, or Enter on the day under the keyboard cursor.
+    connect(Calendar, &QCalendarWidget::clicked, this, &FrmCalObs::Calendar_Click);
+    connect(Calendar, &QCalendarWidget::activated, this, &FrmCalObs::Calendar_Click);
+    connect(CmdAv, &LumenButton::Click, this, &FrmCalObs::CmdAv_Click);
+    connect(CmdAp, &LumenButton::Click, this, &FrmCalObs::CmdAp_Click);
+    connect(CmdCalend, &QPushButton::clicked, this, &FrmCalObs::CmdCalend_Click);
+    for (int i = 0; i < 2; ++i) {
+        connect(LblCom[i], &QPushButton::clicked, this, [this, i] { LblCom_Click(i); });
+        LblCom[i]->installEventFilter(this);
+    }
+    TxtDate->installEventFilter(this);
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &FrmCalObs::fenetreActiveChangee);
+}
+
+void FrmCalObs::Form_Load()
+{
+    const tess::ShellSettings& settings = m_services.settings();
+    TxtDate->setText(m_platform.today().toString(QStringLiteral("dd/MM/yyyy")));
+
+    QPalette fond = palette();
+    fond.setColor(QPalette::Window, Lumenkit::toQColor(kCouleurBarreDefilement));
+    setPalette(fond);
+    setAutoFillBackground(false);  // paintEvent draws the background
+    CmdAv->setBackColor(Lumenkit::fromQColor(fond.color(QPalette::Window)));
+    CmdAp->setBackColor(Lumenkit::fromQColor(fond.color(QPalette::Window)));
+
+    if (settings.ReducedSize == 0) tess::AdapteTaille(*this, m_services.scalingFactors());
+    setFixedSize(size());
+    if (tess::isOn(settings.GradientBackground)) m_fondDegrade = tess::calobs::peindreFondDegrade(size());
+
+    tess::OmbreControle(*LblDateConsultation, kOmbreLblDateConsultation, kGrisOmbre);
+    tess::OmbreControle(*TxtDate, kOmbreTxtDate, kGrisOmbre);
+    Calendar->setSelectedDate(m_platform.today());
+
+    tess::appliqueOptionBulles(*this, tess::isOn(settings.TooltipsOn));
+    afficheChoix(true);
+
+    if (const QScreen* ecran = screen()) move(ecran->availableGeometry().center() - rect().center());
+}
+
+// ---- Display states ----------------------------------------------------------
+
+void FrmCalObs::afficheChoix(bool montrerLblDDR)
+{
+    m_etat = Etat::Choix;
+    ecritTextes(TextesCalendrier{});
+    Frame->hide();
+    TxtTerme->hide();
+    CmdCalend->hide();
+    LblCom[0]->hide();
+    Calendar->show();
+    CmdAv->show();
+    CmdAp->show();
+    if (montrerLblDDR) LblDDR->show();
+    m_lstPrint.clear();
+}
+
+void FrmCalObs::afficheResultats(const TextesCalendrier& textes)
+{
+    m_etat = Etat::Affichage;
+    Calendar->hide();
+    CmdAv->hide();
+    CmdAp->hide();
+    LblDDR->hide();
+    Frame->show();
+    CmdCalend->show();
+    LblCom[0]->show();
+    ecritTextes(textes);
+    TxtTerme->show();
+}
+
+void FrmCalObs::ecritTextes(const TextesCalendrier& t)
+{
+    TxtDDR->setText(versQt(t.TxtDDR));
+    TxtDebut->setText(versQt(t.TxtDebut));
+    TxtTerme->setText(versQt(t.TxtTerme));
+    TxtConge->setText(versQt(t.TxtConge));
+    ecrire(TxtEchos, t.TxtEchos);
+    TxtEx->setText(versQt(t.TxtEx));
+    ecrire(TxtExs, t.TxtExs);
+    TxtAge->setText(versQt(t.TxtAge));
+    ecrire(TxtDates, t.TxtDates);
+    for (QLineEdit* ligne : {TxtDDR, TxtDebut, TxtTerme, TxtConge, TxtEx, TxtAge}) ligne->setCursorPosition(0);
+}
+
+TextesCalendrier FrmCalObs::textesAffiches() const
+{
+    TextesCalendrier t;
+    t.TxtDDR = lire(TxtDDR);
+    t.TxtDebut = lire(TxtDebut);
+    t.TxtTerme = lire(TxtTerme);
+    t.TxtConge = lire(TxtConge);
+    t.TxtEchos = lire(TxtEchos);
+    t.TxtEx = lire(TxtEx);
+    t.TxtExs = lire(TxtExs);
+    t.TxtAge = lire(TxtAge);
+    t.TxtDates = lire(TxtDates);
+    return t;
+}
+
+void FrmCalObs::montreDateInversee(bool inversee)
+{
+    const QPalette systeme = QGuiApplication::palette();
+    const QColor fondFenetre = systeme.color(QPalette::Base);
+    const QColor texteMenu = systeme.color(QPalette::WindowText);
+    QPalette p = TxtDate->palette();
+    p.setColor(QPalette::Window, inversee ? texteMenu : fondFenetre);
+    p.setColor(QPalette::WindowText, inversee ? fondFenetre : texteMenu);
+    TxtDate->setPalette(p);
+}
+
+// ---- Events ------------------------------------------------------------------
+
+void FrmCalObs::fenetreActiveChangee(QWindow* active)
+{
+    // Leaving for another program is no change of window within this one,
+    // and our own boxes and pop-ups (messages, choosers, the calendar's
+    // month menu) come and go without returning the window to Choosing.
+    if (!active) return;
+    const Qt::WindowType type = active->type();
+    if (type == Qt::Dialog || type == Qt::Popup || type == Qt::ToolTip || type == Qt::Sheet) return;
+    QWindow* moi = windowHandle();
+    if (moi && active == moi && (!m_dejaActivee || m_derniereFenetreActive != moi)) {
+        m_dejaActivee = true;
+        Form_Activate();
+    }
+    m_derniereFenetreActive = active;
+}
+
+void FrmCalObs::Form_Activate()
+{
+    // Back to Choosing; LblDDR keeps its state and the calendar its date.
+    afficheChoix(false);
+}
+
+void FrmCalObs::Calendar_Click(const QDate& ddr)
+{
+    if (m_etat != Etat::Choix || !ddr.isValid()) return;
+    if (tess::isOn(m_services.settings().SoundOn)) m_platform.playSound(tess::SoundId::Result);
+
+    const tess::calobs::CalendrierGrossesse calendrier =
+        tess::calobs::CalculCalendrier(versDate(ddr), versDate(m_platform.today()));
+    afficheResultats(calendrier.textes);
+    m_lstPrint.clear();
+    for (const std::string& ligne : calendrier.lignesImpression) m_lstPrint.append(versQt(ligne));
+    TxtDDR->setFocus();
+}
+
+void FrmCalObs::moisVoisin(int decalage)
+{
+    const QDate premier = Calendar->selectedDate().isValid()
+                              ? QDate(Calendar->selectedDate().year(), Calendar->selectedDate().month(), 1)
+                              : QDate(Calendar->yearShown(), Calendar->monthShown(), 1);
+    const QDate cible = premier.addMonths(decalage);
+    Calendar->setSelectedDate(cible);
+    Calendar->setCurrentPage(cible.year(), cible.month());
+    Calendar->setFocus();
+}
+
+void FrmCalObs::CmdAv_Click() { moisVoisin(-1); }
+
+void FrmCalObs::CmdAp_Click() { moisVoisin(+1); }
+
+void FrmCalObs::CmdCalend_Click()
+{
+    afficheChoix(true);
+    Calendar->setSelectedDate(m_platform.today());
+    Calendar->setFocus();
+}
+
+void FrmCalObs::LblCom_Click(int index)
+{
+    // Let the raised frame show before a long print or the closing.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (index == 1) {
+        close();
+        return;
+    }
+    const tess::ShellSettings& settings = m_services.settings();
+    tess::calobs::ImpressionPatiente impression(m_platform, *m_sourceImprimante);
+    impression.imprimer(m_lstPrint,
+                        {versQt(settings.PractitionerName), versQt(settings.PractitionerCommune)},
+                        m_platform.now());
+}
+
+void FrmCalObs::closeEvent(QCloseEvent* event)
+{
+    m_platform.setClipboardText(versQt(tess::calobs::textePressePapier(textesAffiches())));
+    setWindowState(windowState() | Qt::WindowMinimized);
+    if (m_services.isMainWindowNormal()) m_services.showMainWindow();
+    event->accept();  // never refused; WA_DeleteOnClose destroys the window
+}
+
+void FrmCalObs::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void FrmCalObs::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (!m_fondDegrade.isNull())
+        painter.drawImage(0, 0, m_fondDegrade);
+    else
+        painter.fillRect(rect(), palette().color(QPalette::Window));
+}
+
+void FrmCalObs::mouseMoveEvent(QMouseEvent* event)
+{
+    // Over the bare window: the date back to its colours, no frame.
+    montreDateInversee(false);
+    m_relief->hide();
+    QWidget::mouseMoveEvent(event);
+}
+
+bool FrmCalObs::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == TxtDate) {
+        if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) montreDateInversee(true);
+        if (event->type() == QEvent::Leave) montreDateInversee(false);
+        return false;
+    }
+    for (QPushButton* etiquette : LblCom) {
+        if (watched != etiquette) continue;
+        const auto relief = [this, etiquette](tess::ReliefState etat) {
+            m_relief->EffetRelief(etiquette, etat, tess::ReliefColours::CalendarLabel);
+        };
+        switch (event->type()) {
+        case QEvent::MouseMove:
+            if (!(static_cast<QMouseEvent*>(event)->buttons() & Qt::LeftButton)) relief(tess::ReliefState::Raised);
+            break;
+        case QEvent::MouseButtonPress:
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) relief(tess::ReliefState::Sunken);
+            break;
+        case QEvent::MouseButtonRelease:
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) relief(tess::ReliefState::Raised);
+            break;
+        case QEvent::Leave:
+            if (!m_relief->isPressed()) m_relief->hide();
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,118 @@
+#pragma once
+// FrmCalObs: the obstetric calendar window. The practitioner clicks the
+// first day of the last period (DDR) on a month calendar; the window shows
+// the dates of the pregnancy (calculators/calobs/calculcalendrier.h), prints
+// them for the patient and, on closing, copies them to the clipboard and
+// shows the main window again.
+//
+// Two display states: Choosing (the calendar) and Showing (the results).
+
+#include <QImage>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class LumenButton;
+class QCalendarWidget;
+class QDate;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QWindow;
+
+namespace tess {
+class Platform;
+class ReliefFrame;
+class ShellServices;
+}  // namespace tess
+
+namespace tess::calobs {
+class SourceImprimante;
+struct TextesCalendrier;
+}  // namespace tess::calobs
+
+class FrmCalObs : public QWidget {
+    Q_OBJECT
+
+public:
+    enum class Etat { Choix, Affichage };
+
+    FrmCalObs(tess::Platform& platform, tess::ShellServices& services, QWidget* parent = nullptr);
+    ~FrmCalObs() override;
+
+    Etat etat() const { return m_etat; }
+    // The never-shown list of the print lines of the calendar shown.
+    const QStringList& LstPrint() const { return m_lstPrint; }
+    // The nine texts as their boxes hold them, line breaks as CR LF.
+    tess::calobs::TextesCalendrier textesAffiches() const;
+    // Where "Imprimer" sends the page (the desktop's default printer unless
+    // replaced, by the tests).
+    void setSourceImprimante(std::unique_ptr<tess::calobs::SourceImprimante> source);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Construction, in order.
+    void createControls();
+    void createResultTexts();
+    void placeControls();
+    void setTabOrder();
+    void connectEvents();
+    void Form_Load();
+
+    // Events.
+    void Form_Activate();
+    void Calendar_Click(const QDate& ddr);
+    void CmdAv_Click();
+    void CmdAp_Click();
+    void CmdCalend_Click();
+    void LblCom_Click(int index);
+    void fenetreActiveChangee(QWindow* active);
+
+    // Display states.
+    void afficheChoix(bool montrerLblDDR);
+    void afficheResultats(const tess::calobs::TextesCalendrier& textes);
+    void ecritTextes(const tess::calobs::TextesCalendrier& textes);
+    void montreDateInversee(bool inversee);
+    void moisVoisin(int decalage);
+
+    tess::Platform& m_platform;
+    tess::ShellServices& m_services;
+
+    QLabel* LblDateConsultation = nullptr;
+    QLabel* TxtDate = nullptr;
+    QLabel* LblDDR = nullptr;
+    QCalendarWidget* Calendar = nullptr;
+    LumenButton* CmdAv = nullptr;
+    LumenButton* CmdAp = nullptr;
+    QPushButton* CmdCalend = nullptr;
+    std::array<QPushButton*, 2> LblCom{};  // 0 "Imprimer", 1 "Fermer"
+    QGroupBox* Frame = nullptr;
+    QLineEdit* TxtDDR = nullptr;
+    QLineEdit* TxtDebut = nullptr;
+    QLineEdit* TxtTerme = nullptr;
+    QLineEdit* TxtConge = nullptr;
+    QPlainTextEdit* TxtEchos = nullptr;
+    QLineEdit* TxtEx = nullptr;
+    QPlainTextEdit* TxtExs = nullptr;
+    QLineEdit* TxtAge = nullptr;
+    QPlainTextEdit* TxtDates = nullptr;
+    tess::ReliefFrame* m_relief = nullptr;  // Shape, Line1 and Line2
+
+    QStringList m_lstPrint;
+    Etat m_etat = Etat::Choix;
+    QImage m_fondDegrade;  // painted once at Load when the option is on
+    QPointer<QWindow> m_derniereFenetreActive;
+    bool m_dejaActivee = false;
+    std::unique_ptr<tess::calobs::SourceImprimante> m_sourceImprimante;
+};
