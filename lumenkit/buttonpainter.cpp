@@ -137,10 +137,15 @@ void paintButtonLook(QPainter& p, const ButtonLook& look, const ButtonContent& c
     paintFace(p, look.face);
     paintPicture(p, look.picture, content.picture);
     paintCaption(p, look.caption, content);
+    // The lines are placed on the face's box; a square figure narrower
+    // than that box keeps them inside itself.
+    p.save();
+    p.setClipRect(faceFigureRect(look.face));
     paintLine(p, look.lineC);
     paintLine(p, look.line1);
     paintLine(p, look.line2);
     paintLine(p, look.line3);
+    p.restore();
 }
 
 } // namespace Lumenkit

@@ -36,6 +36,7 @@ LUMENKIT_EXPORT QRect faceFigureRect(const FaceLook& face);
 // The pixels a 2 px line covers, on the pixel grid.
 LUMENKIT_EXPORT QRect linePixels(const LineLook& line);
 
+// Lines are drawn only inside the face's figure box.
 LUMENKIT_EXPORT void paintButtonLook(QPainter& painter, const ButtonLook& look,
                                      const ButtonContent& content);
 
