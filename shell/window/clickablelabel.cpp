@@ -1,0 +1,137 @@
+#include "shell/window/clickablelabel.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace tess {
+namespace {
+
+// Screen readers meet a push button they can press, not static text.
+class ClickableLabelAccessible : public QAccessibleWidget {
+public:
+    explicit ClickableLabelAccessible(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::Button)
+    {
+    }
+    QStringList actionNames() const override
+    {
+        return QAccessibleWidget::actionNames() << pressAction();
+    }
+    void doAction(const QString& actionName) override
+    {
+        if (actionName == pressAction()) {
+            auto* label = static_cast<ClickableLabel*>(widget());
+            emit label->clicked(label->mapToGlobal(label->rect().bottomLeft()));
+            return;
+        }
+        QAccessibleWidget::doAction(actionName);
+    }
+};
+
+QAccessibleInterface* clickableLabelFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("tess::ClickableLabel") && object && object->isWidgetType())
+        return new ClickableLabelAccessible(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+void installAccessibilityOnce()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(clickableLabelFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
+}  // namespace
+
+ClickableLabel::ClickableLabel(const QString& text, QWidget* parent) : QLabel(text, parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+    setMouseTracking(true);
+    setAutoFillBackground(true);
+    setAccessibleName(text.trimmed());
+    installAccessibilityOnce();
+}
+
+ClickableLabel::ClickableLabel(const QPixmap& picture, const QString& toolTip, QWidget* parent)
+    : ClickableLabel(QString(), parent)
+{
+    setPixmap(picture);
+    setScaledContents(true);
+    setAutoFillBackground(false);
+    setToolTip(toolTip);
+    setAccessibleName(toolTip);
+}
+
+void ClickableLabel::setColours(const Colours& colours)
+{
+    m_colours = colours;
+    applyColours();
+}
+
+void ClickableLabel::applyColours()
+{
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, m_colours.text);
+    setAutoFillBackground(m_colours.background.isValid());
+    if (m_colours.background.isValid())
+        p.setColor(QPalette::Window, m_colours.background);
+    setPalette(p);
+}
+
+void ClickableLabel::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton)
+        emit rightPressed(event->globalPosition().toPoint());
+    emit pressed();
+    event->accept();
+}
+
+void ClickableLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    emit released();
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked(event->globalPosition().toPoint());
+    event->accept();
+}
+
+void ClickableLabel::mouseMoveEvent(QMouseEvent* event)
+{
+    emit hovered();
+    QLabel::mouseMoveEvent(event);
+}
+
+void ClickableLabel::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        emit keyActivated();
+        emit clicked(mapToGlobal(rect().bottomLeft()));
+        event->accept();
+        return;
+    default:
+        QLabel::keyPressEvent(event);
+    }
+}
+
+// The focus shows with the highlighted look, as the pointer does.
+void ClickableLabel::focusInEvent(QFocusEvent* event)
+{
+    emit hovered();
+    QLabel::focusInEvent(event);
+}
+
+void ClickableLabel::focusOutEvent(QFocusEvent* event)
+{
+    update();
+    QLabel::focusOutEvent(event);
+}
+
+}  // namespace tess

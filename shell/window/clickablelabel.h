@@ -1,0 +1,54 @@
+#pragma once
+// A label that acts like a button: the red menu labels of the main window
+// ("Risque cardio-vasculaire", "Prescription ROACCUTANE", " Jours fériés"),
+// the toolbar's "Perso" and "Réduire", and the clickable pictures (euro,
+// sticky notes). It takes the keyboard focus (Tab), reacts to Enter and
+// Space as to a click, and tells screen readers it is a button named after
+// its text or, for a picture, its tooltip.
+
+#include <QColor>
+#include <QLabel>
+
+namespace tess {
+
+class ClickableLabel : public QLabel {
+    Q_OBJECT
+public:
+    struct Colours {
+        QColor text;
+        QColor background;  // invalid: transparent
+    };
+
+    ClickableLabel(const QString& text, QWidget* parent);
+    // A picture: its accessible name is `toolTip`, shown as its tooltip too.
+    ClickableLabel(const QPixmap& picture, const QString& toolTip, QWidget* parent);
+
+    void setColours(const Colours& colours);
+    Colours colours() const { return m_colours; }
+
+signals:
+    // `globalPos` is where a pop-up menu belongs: the mouse, or the
+    // label's lower left corner when the keyboard pressed it.
+    void clicked(QPoint globalPos);
+    void rightPressed(QPoint globalPos);
+    void pressed();
+    void released();
+    void hovered();
+    // Enter or Space pressed on it (clicked is emitted too).
+    void keyActivated();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void applyColours();
+
+    Colours m_colours;
+};
+
+}  // namespace tess

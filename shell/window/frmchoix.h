@@ -1,0 +1,207 @@
+#pragma once
+// FrmChoix, the main window of Orvane: the toolbar of calculators, the
+// clock, date, saint of the day and practitioner, the red menu labels, the
+// menu bar and the tray icon. It holds the settings for every other window
+// (ShellServices) and runs the start-up and exit sequences.
+
+#include "shell/services/bulles.h"
+#include "shell/services/shellservices.h"
+#include "shell/settings/launchentries.h"
+#include "shell/settings/shellsettings.h"
+#include "shell/window/settingskeeper.h"
+#include "shell/window/toolbartable.h"
+
+#include <QMainWindow>
+#include <QPixmap>
+#include <QTimer>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class LumenButton;
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+
+namespace tess {
+
+class ClickableLabel;
+class MainMenus;
+class Platform;
+class ReliefFrame;
+class TrayIcon;
+enum class TrayClick;
+
+class FrmChoix : public QMainWindow, public ShellServices {
+    Q_OBJECT
+public:
+    static constexpr int VersionMajor = 3, VersionMinor = 1, VersionRevision = 4;
+    static constexpr const char* Caption = "  Tessaline pour le Médecin Généraliste ......";
+    static constexpr const char* TrayTip = "Tessaline Médical";
+    static constexpr const char* HelpBook = "Aide_Orvane";
+
+    explicit FrmChoix(Platform& platform, QWidget* parent = nullptr);
+    ~FrmChoix() override;
+
+    // First display: centred and shown, or left in the tray when the
+    // settings say so.
+    void showAtStart();
+
+    // ShellServices
+    const ShellSettings& settings() const override { return m_settings; }
+    bool isMainWindowNormal() const override;
+    void showMainWindow() override;
+    ScalingFactors& scalingFactors() override { return m_factors; }
+    Platform& platform() override { return m_platform; }
+
+    // Shows a calculator without waiting. From the toolbar the main window
+    // hides (its state stays normal, so the calculator shows it again when
+    // it closes); from the tray it stays where it is.
+    void showCalculator(QWidget& calculator, bool fromTray);
+
+    // The entries of the menus, by control name ("mnuReduit"...), for the
+    // windows of the desk utilities that own some of them.
+    QAction* menuAction(const QString& name) const;
+    QMenu* menu(const QString& name) const;
+
+    // The sticky notes (desk utilities) plug in here: loading the first
+    // note, bringing the menu entries up to date, removing their tray icon.
+    struct StickyNotesHooks {
+        std::function<void()> loadFirstNote;
+        std::function<void()> updateMenuEntries;
+        std::function<void()> removeTrayIcon;
+    };
+    void setStickyNotesHooks(StickyNotesHooks hooks) { m_notes = std::move(hooks); }
+
+    // Inspection, for tests and the benchmark.
+    bool hideOnMinimise() const { return m_hideOnMinimise; }
+    bool isClockRunning() const { return Timer1.isActive(); }
+    const TrayIcon* trayIcon() const { return m_trayIcon.get(); }
+    LumenButton* toolbarButton(int index) const { return ImgIcone[index]; }
+
+signals:
+    // The window is unloaded: the program ends.
+    void unloaded();
+
+protected:
+    bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Construction
+    void createControls();
+    void createToolbar();
+    void createClockAndLabels();
+    void createPictures();
+    void createMenus();
+    void connectMenus();
+    void setTabOrder();
+
+    // Load, in order
+    void createToolbarTooltips();
+    void loadScreenSize();
+    void showSaintAndIdentity();
+    void loadShellSettings();
+    void applyPersonalPageSetting();
+    void applyTraySetting();
+    void setUpTrayIcon();
+    void buildLaunchMenu();
+    void showVersionAndClock();
+
+    // Toolbar and labels
+    void ImgIcone_Click(int index);
+    void ImgIcone_MouseMove(int index, int button);
+    void LblReduire_Click(int index);
+    void LblMenu_Click(int index, QPoint where);
+    void LblJF_Click();
+    void ImgEuro_Click();
+    void highlightMenuLabel(ClickableLabel* highlighted);
+    void Timer1_Timer();
+
+    // Windows of the other parts of the program (see frmchoix_windows.cpp)
+    void openToolbarWindow(ToolbarTarget target, bool fromTray);
+    void openPregnancyCalendar(bool fromTray);
+    void openIsotretinoin();
+    void openEuroConverter();
+    void openAboutBox();
+    void openMonthCalendar();
+    void openNegatoscope();
+    void openPersonalNotes();
+
+    // Menus
+    void mnuReduit_Click();
+    void mnuDemarre_Click();
+    void mnuRaccourci_Click();
+    void mnuSon_Click();
+    void mnuFond_Click();
+    void mnu17_Click();
+    void mnuBoite_Click();
+    void mnuDeroule_Click();
+    void mnuPerso_Click();
+    void setTooltipOption(bool on);
+    void mnuIdentite_Click();
+    void mnuAide_Click();
+    void mnuAPropos_Click();
+    void launchScore(int tab);
+    void launchEntry(const settings::LaunchEntry& entry);
+    void offerRestart();
+    void saveShellSettings();
+
+    // Tray
+    void showTrayIcon();
+    void removeTrayIcons();
+    void trayIcon_Clicked(TrayClick click, QPoint where);
+    void tellNoTrayOnce();
+    bool trayUsable() const;
+
+    // Exit
+    void confirmExit(bool withSound);
+    void unloadEverything();
+    void queryUnload();
+
+    Platform& m_platform;
+    SettingsKeeper m_keeper;
+    ShellSettings m_settings;
+    ScalingFactors m_factors;
+    Bulles m_bulles;
+    StickyNotesHooks m_notes;
+
+    // Controls, named as the form names them
+    QWidget* m_surface = nullptr;  // the form's client area, under the menu bar
+    std::unique_ptr<MainMenus> m_menus;
+    QWidget* PctChoix = nullptr;
+    std::array<LumenButton*, 7> ImgIcone{};
+    std::array<ClickableLabel*, 2> LblReduire{};
+    QFrame* Line3 = nullptr;
+    QFrame* Line4 = nullptr;
+    ReliefFrame* m_relief = nullptr;  // Shape1, Line1 and Line2
+    QLabel* LblD = nullptr;
+    QFrame* Shape2 = nullptr;
+    QLabel* LblT = nullptr;
+    QLabel* LblSaint = nullptr;
+    std::array<ClickableLabel*, 2> LblMenu{};
+    ClickableLabel* LblJF = nullptr;
+    ClickableLabel* ImgEuro = nullptr;
+    ClickableLabel* ImgPT = nullptr;
+    QLabel* Imgchoix = nullptr;
+    ClickableLabel* Image1 = nullptr;
+    QLabel* Lbl1 = nullptr;
+    QLabel* Lbl2 = nullptr;
+    QLabel* LblV = nullptr;
+    QTimer Timer1;
+    QPixmap m_background;
+
+    // Run-time state
+    std::unique_ptr<TrayIcon> m_trayIcon;
+    bool m_hideOnMinimise = false;
+    bool m_activatedOnce = false;
+    bool m_noTrayTold = false;
+    bool m_unloading = false;
+    QList<QAction*> m_launchActions;
+};
+
+}  // namespace tess

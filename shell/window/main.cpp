@@ -1,0 +1,35 @@
+// Orvane: the main program of Tessaline.
+
+#include "platform/frenchtranslation.h"
+#include "platform/programfolder.h"
+#include "platform/qtplatform.h"
+#include "shell/window/frmchoix.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QMessageBox>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Orvane"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/orvane.svg")));
+    tess::installFrenchTranslation(application);
+
+    const tess::ProgramFolderChoice folder = tess::resolveProgramFolder();
+    if (!folder.ok()) {
+        QMessageBox::critical(nullptr, QStringLiteral("Tessaline"), folder.errorMessage);
+        return 1;
+    }
+    tess::QtPlatform platform(folder.folder, QStringLiteral("Tessaline"));
+
+    // The window may live in the tray with no window shown, and a calculator
+    // opened from the tray may be the last window closed: the program ends
+    // only when the main window is unloaded.
+    application.setQuitOnLastWindowClosed(false);
+    tess::FrmChoix window(platform);
+    QObject::connect(&window, &tess::FrmChoix::unloaded, &application, &QApplication::quit,
+                     Qt::QueuedConnection);
+    window.showAtStart();
+    return application.exec();
+}

@@ -1,0 +1,31 @@
+#pragma once
+// Builds the menus of the main window from the menu table and finds their
+// entries by control name.
+
+#include <QHash>
+#include <QString>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QWidget;
+
+namespace tess {
+
+class MainMenus {
+public:
+    // Fills `bar`; the detached pop-ups are owned by `owner`.
+    MainMenus(QMenuBar& bar, QWidget& owner);
+
+    // The entry (or the title action of a menu) named `name`; never null
+    // for a name of the table.
+    QAction* action(const QString& name) const;
+    // The menu named `name`, or null when it is not a menu.
+    QMenu* menu(const QString& name) const;
+
+private:
+    QHash<QString, QAction*> m_actions;
+    QHash<QString, QMenu*> m_menus;
+};
+
+}  // namespace tess
