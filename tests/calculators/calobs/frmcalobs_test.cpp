@@ -1,0 +1,405 @@
+// The obstetric calendar window, driven as the practitioner does, headless,
+// with the scripted platform and a fake main window.
+
+#include "calculators/calobs/frmcalobs.h"
+#include "calculators/calobs/impressionpatiente.h"
+#include "calculators/calobs/sourceimprimante.h"
+#include "fauxshell.h"
+#include "lumenkit/lumenbutton.h"
+#include "pdfinspection.h"
+#include "platform/scriptedplatform.h"
+#include "shell/services/effetrelief.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+
+using tess::MessageAnswer;
+using tess::ScriptedPlatform;
+using tess::calobs::test::FauxShell;
+
+namespace {
+
+class SansImprimante : public tess::calobs::SourceImprimante {
+public:
+    std::unique_ptr<QPrinter> imprimanteParDefaut() override { return nullptr; }
+};
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+// The clipboard text of a DDR 01/01/2013 seen on 16/02/2013.
+const QString kPressePapierExemple = QStringLiteral(
+    "Date des dernières règles :01/01/2013\r\n"
+    "Date de début de grossesse :15/01/2013\r\n"
+    "TERME :15/10/2013\r\n"
+    "\r\n"
+    "Congé Maternité :04/09/2013\r\n"
+    "\r\n"
+    "Echo à 12 SA :  19/03/2013 au 26/03/2013\r\n"
+    "Echo à 22 SA :  28/05/2013 au 04/06/2013\r\n"
+    "Echo à 32 SA :  06/08/2013 au 13/08/2013\r\n"
+    "\r\n"
+    "Examens facultatifs : \r\n"
+    "- Trisomie test : entre le  09/04/2013 et le 07/05/2013\r\n"
+    "- Test de O'Sullivan : entre le 11/06/2013 et le             16/07/2013\r\n"
+    "\r\n"
+    "Au jour de la consultation   (16/02/2013) :\r\n"
+    "-   Age grossesse en SA : 6 semaine(s) 4 jour(s)\r\n"
+    "-   Age grossesse en mois : 1 mois 0 semaine(s) 2 jour(s)");
+
+}  // namespace
+
+class FrmCalObsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void choixPuisAffichage();
+    void pressePapierDUneGrossesse();
+    void fermetureSansDate_data();
+    void fermetureSansDate();
+    void nouvelleDateApresCalendrier();
+    void retourAuChoixQuandOnRevientDUneAutreFenetre();
+    void uneBoiteDeMessageNeRamenePasAuChoix();
+    void moisVoisins_data();
+    void moisVoisins();
+    void sonSelonOption_data();
+    void sonSelonOption();
+    void bullesSelonOption_data();
+    void bullesSelonOption();
+    void imprimerSansImprimanteEnregistreUnPdf();
+    void etiquetteEnfonceePuisRelevee();
+    void fondDegradeSelonOption();
+
+private:
+    FrmCalObs* ouvrir();
+    static bool activer(QWidget* fenetre);
+    QCalendarWidget* calendrier() const { return m_fenetre->findChild<QCalendarWidget*>("Calendar"); }
+    template <typename T>
+    T* controle(const char* nom) const
+    {
+        return m_fenetre->findChild<T*>(QLatin1String(nom));
+    }
+    void choisirDDR(const QDate& ddr);
+    QString texte(const char* nom) const;
+
+    std::unique_ptr<ScriptedPlatform> m_platform;
+    std::unique_ptr<FauxShell> m_shell;
+    QPointer<FrmCalObs> m_fenetre;
+};
+
+void FrmCalObsTest::init()
+{
+    m_platform = std::make_unique<ScriptedPlatform>();
+    m_platform->setNow(QDateTime(QDate(2013, 2, 16), QTime(10, 20, 30)));
+    m_shell = std::make_unique<FauxShell>(*m_platform);
+}
+
+void FrmCalObsTest::cleanup()
+{
+    delete m_fenetre.data();
+    m_shell.reset();
+    m_platform.reset();
+}
+
+FrmCalObs* FrmCalObsTest::ouvrir()
+{
+    m_fenetre = new FrmCalObs(*m_platform, *m_shell);
+    m_fenetre->show();
+    if (!activer(m_fenetre)) return nullptr;
+    return m_fenetre;
+}
+
+// Gives the keyboard focus to a window, as a click on it would.
+bool FrmCalObsTest::activer(QWidget* fenetre)
+{
+    if (!QTest::qWaitForWindowExposed(fenetre)) return false;
+    fenetre->windowHandle()->requestActivate();
+    return QTest::qWaitFor([fenetre] { return QGuiApplication::focusWindow() == fenetre->windowHandle(); });
+}
+
+// Enter on the day under the calendar's cursor, as a keyboard user does.
+void FrmCalObsTest::choisirDDR(const QDate& ddr)
+{
+    QCalendarWidget* cal = calendrier();
+    cal->setSelectedDate(ddr);
+    QAbstractItemView* vue = cal->findChild<QAbstractItemView*>();
+    QVERIFY(vue);
+    vue->setFocus();
+    QTest::keyClick(vue, Qt::Key_Return);
+}
+
+QString FrmCalObsTest::texte(const char* nom) const
+{
+    if (auto* ligne = controle<QLineEdit>(nom)) return ligne->text();
+    if (auto* bloc = controle<QPlainTextEdit>(nom)) return bloc->toPlainText();
+    return QStringLiteral("<absent>");
+}
+
+void FrmCalObsTest::choixPuisAffichage()
+{
+    QVERIFY(ouvrir());
+    QCOMPARE(m_fenetre->windowTitle(), QStringLiteral("  Calendrier Obstétrical"));
+    QCOMPARE(controle<QLabel>("TxtDate")->text(), QStringLiteral("16/02/2013"));
+    QCOMPARE(calendrier()->selectedDate(), QDate(2013, 2, 16));
+    QCOMPARE(m_fenetre->etat(), FrmCalObs::Etat::Choix);
+    for (const char* visible : {"Calendar", "CmdAv", "CmdAp", "LblDDR", "LblCom(1)"})
+        QVERIFY2(controle<QWidget>(visible)->isVisible(), visible);
+    for (const char* cache : {"Frame", "CmdCalend", "LblCom(0)"})
+        QVERIFY2(!controle<QWidget>(cache)->isVisible(), cache);
+    QVERIFY(m_fenetre->LstPrint().isEmpty());
+
+    choisirDDR(QDate(2013, 1, 1));
+    QCOMPARE(m_fenetre->etat(), FrmCalObs::Etat::Affichage);
+    for (const char* visible : {"Frame", "TxtTerme", "CmdCalend", "LblCom(0)", "LblCom(1)"})
+        QVERIFY2(controle<QWidget>(visible)->isVisible(), visible);
+    for (const char* cache : {"Calendar", "CmdAv", "CmdAp", "LblDDR"})
+        QVERIFY2(!controle<QWidget>(cache)->isVisible(), cache);
+    QCOMPARE(texte("TxtTerme"), QStringLiteral("TERME :15/10/2013"));
+    QCOMPARE(texte("TxtEchos").count('\n'), 2);
+    QCOMPARE(m_fenetre->LstPrint().size(), 19);
+    QCOMPARE(m_fenetre->LstPrint().first(), QStringLiteral("Date des dernières règles :01/01/2013"));
+}
+
+void FrmCalObsTest::pressePapierDUneGrossesse()
+{
+    m_platform->setClipboardTextFromOutside("ancien contenu");
+    QVERIFY(ouvrir());
+    emit calendrier()->clicked(QDate(2013, 1, 1));  // a mouse click on the day
+    QTest::mouseClick(controle<QPushButton>("LblCom(1)"), Qt::LeftButton);
+
+    QCOMPARE(m_platform->clipboardText(), kPressePapierExemple);
+    QCOMPARE(m_platform->clipboardHistory().size(), 1);
+    QCOMPARE(m_shell->principaleMontree, 1);
+    QTRY_VERIFY(m_fenetre.isNull());  // destroyed: the next opening loads it afresh
+}
+
+void FrmCalObsTest::fermetureSansDate_data()
+{
+    QTest::addColumn<bool>("parFermer");
+    QTest::addColumn<bool>("principaleNormale");
+    QTest::addColumn<int>("principaleMontree");
+    QTest::newRow("Fermer, fenêtre principale normale") << true << true << 1;
+    QTest::newRow("case de fermeture, fenêtre principale normale") << false << true << 1;
+    QTest::newRow("Fermer, fenêtre principale dans la zone de notification") << true << false << 0;
+}
+
+void FrmCalObsTest::fermetureSansDate()
+{
+    QFETCH(bool, parFermer);
+    QFETCH(bool, principaleNormale);
+    QFETCH(int, principaleMontree);
+    m_shell->principaleNormale = principaleNormale;
+    m_platform->setClipboardTextFromOutside("ancien contenu");
+    QVERIFY(ouvrir());
+    if (parFermer)
+        QTest::mouseClick(controle<QPushButton>("LblCom(1)"), Qt::LeftButton);
+    else
+        QVERIFY(m_fenetre->close());
+
+    QCOMPARE(m_platform->clipboardText(), kCrLf.repeated(12));
+    QCOMPARE(m_shell->principaleMontree, principaleMontree);
+    QTRY_VERIFY(m_fenetre.isNull());
+}
+
+void FrmCalObsTest::nouvelleDateApresCalendrier()
+{
+    QVERIFY(ouvrir());
+    choisirDDR(QDate(2013, 1, 1));
+    QTest::mouseClick(controle<QPushButton>("CmdCalend"), Qt::LeftButton);
+
+    QCOMPARE(m_fenetre->etat(), FrmCalObs::Etat::Choix);
+    QVERIFY(controle<QWidget>("LblDDR")->isVisible());
+    QVERIFY(m_fenetre->LstPrint().isEmpty());
+    QCOMPARE(calendrier()->selectedDate(), QDate(2013, 2, 16));
+    for (const char* nom : {"TxtDDR", "TxtDebut", "TxtTerme", "TxtConge", "TxtEchos", "TxtEx", "TxtExs", "TxtAge",
+                            "TxtDates"})
+        QVERIFY2(texte(nom).isEmpty(), nom);
+
+    choisirDDR(QDate(2012, 12, 1));
+    const QStringList lignes = m_fenetre->LstPrint();
+    QCOMPARE(lignes.size(), 19);
+    QCOMPARE(lignes[0], QStringLiteral("Date des dernières règles :01/12/2012"));
+    QCOMPARE(lignes.filter("01/01/2013").size(), 0);
+}
+
+void FrmCalObsTest::retourAuChoixQuandOnRevientDUneAutreFenetre()
+{
+    QVERIFY(ouvrir());
+    choisirDDR(QDate(2013, 1, 1));
+    QCOMPARE(m_fenetre->etat(), FrmCalObs::Etat::Affichage);
+
+    QWidget autre;  // another window of the program
+    autre.setWindowTitle("autre");
+    autre.show();
+    QVERIFY(activer(&autre));
+    QCOMPARE(m_fenetre->etat(), FrmCalObs::Etat::Affichage);  // nothing happens on leaving
+
+    QVERIFY(activer(m_fenetre));
+    QCOMPARE(m_fenetre->etat(), FrmCalObs::Etat::Choix);
+    QVERIFY(m_fenetre->LstPrint().isEmpty());
+    QVERIFY(texte("TxtTerme").isEmpty());
+    QVERIFY(!controle<QWidget>("LblDDR")->isVisible());  // keeps its state
+    QCOMPARE(calendrier()->selectedDate(), QDate(2013, 1, 1));  // keeps its date
+
+    choisirDDR(QDate(2013, 1, 8));
+    QCOMPARE(m_fenetre->LstPrint().size(), 19);
+}
+
+void FrmCalObsTest::uneBoiteDeMessageNeRamenePasAuChoix()
+{
+    QVERIFY(ouvrir());
+    choisirDDR(QDate(2013, 1, 1));
+    QDialog boite(m_fenetre);  // a message box of our own
+    boite.show();
+    QVERIFY(activer(&boite));
+    boite.close();
+    QVERIFY(activer(m_fenetre));
+    QCOMPARE(m_fenetre->etat(), FrmCalObs::Etat::Affichage);
+    QCOMPARE(m_fenetre->LstPrint().size(), 19);
+}
+
+void FrmCalObsTest::moisVoisins_data()
+{
+    QTest::addColumn<QDate>("depart");
+    QTest::addColumn<QString>("bouton");
+    QTest::addColumn<QDate>("arrivee");
+    QTest::newRow("<< en janvier") << QDate(2013, 1, 15) << "CmdAv" << QDate(2012, 12, 1);
+    QTest::newRow(">> en décembre") << QDate(2013, 12, 20) << "CmdAp" << QDate(2014, 1, 1);
+    QTest::newRow("<< le 31 mars") << QDate(2013, 3, 31) << "CmdAv" << QDate(2013, 2, 1);
+    QTest::newRow(">> le 31 janvier") << QDate(2012, 1, 31) << "CmdAp" << QDate(2012, 2, 1);
+}
+
+void FrmCalObsTest::moisVoisins()
+{
+    QFETCH(QDate, depart);
+    QFETCH(QString, bouton);
+    QFETCH(QDate, arrivee);
+    QVERIFY(ouvrir());
+    calendrier()->setSelectedDate(depart);
+    auto* b = m_fenetre->findChild<LumenButton*>(bouton);
+    QVERIFY(b);
+    QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+
+    QCOMPARE(calendrier()->selectedDate(), arrivee);
+    QCOMPARE(calendrier()->yearShown(), arrivee.year());
+    QCOMPARE(calendrier()->monthShown(), arrivee.month());
+    QCOMPARE(m_fenetre->etat(), FrmCalObs::Etat::Choix);  // no DDR chosen
+    QVERIFY(m_fenetre->LstPrint().isEmpty());
+    QVERIFY(m_platform->soundsPlayed().empty());
+}
+
+void FrmCalObsTest::sonSelonOption_data()
+{
+    QTest::addColumn<bool>("sonActif");
+    QTest::newRow("son activé") << true;
+    QTest::newRow("son désactivé") << false;
+}
+
+void FrmCalObsTest::sonSelonOption()
+{
+    QFETCH(bool, sonActif);
+    m_shell->reglages.SoundOn = tess::toFlag(sonActif);
+    QVERIFY(ouvrir());
+    choisirDDR(QDate(2013, 1, 1));
+    const std::vector<tess::SoundId> attendus =
+        sonActif ? std::vector<tess::SoundId>{tess::SoundId::Result} : std::vector<tess::SoundId>{};
+    QVERIFY(m_platform->soundsPlayed() == attendus);
+}
+
+void FrmCalObsTest::bullesSelonOption_data()
+{
+    QTest::addColumn<bool>("bullesActives");
+    QTest::addColumn<QString>("bulleCalendrier");
+    QTest::addColumn<QString>("bulleFermer");
+    QTest::newRow("infos-bulles activées") << true << "Affiche le calendrier après avoir demandé la DDR"
+                                           << "Ferme, et copie les résultats dans le presse-papier";
+    QTest::newRow("infos-bulles désactivées") << false << "" << "Ferme et copie les résultats dans le presse-papier";
+}
+
+void FrmCalObsTest::bullesSelonOption()
+{
+    QFETCH(bool, bullesActives);
+    QFETCH(QString, bulleCalendrier);
+    QFETCH(QString, bulleFermer);
+    m_shell->reglages.TooltipsOn = tess::toFlag(bullesActives);
+    QVERIFY(ouvrir());
+    QCOMPARE(controle<QWidget>("CmdCalend")->toolTip(), bulleCalendrier);
+    QCOMPARE(controle<QWidget>("LblCom(1)")->toolTip(), bulleFermer);
+    QCOMPARE(controle<QWidget>("LblCom(0)")->toolTip(), QStringLiteral("Imprime pour la patiente"));
+}
+
+void FrmCalObsTest::imprimerSansImprimanteEnregistreUnPdf()
+{
+    QTemporaryDir dossier;
+    const QString pdf = dossier.filePath("calendrier.pdf");
+    m_shell->reglages.PractitionerName = "DURAND Claire";
+    m_shell->reglages.PractitionerCommune = "Valence";
+    QVERIFY(ouvrir());
+    m_fenetre->setSourceImprimante(std::make_unique<SansImprimante>());
+    choisirDDR(QDate(2013, 1, 1));
+    m_platform->queueMessageAnswer(MessageAnswer::Yes);
+    m_platform->queueChooserAnswer(pdf);
+    QTest::mouseClick(controle<QPushButton>("LblCom(0)"), Qt::LeftButton);
+
+    QCOMPARE(int(m_platform->messages().size()), 2);
+    QCOMPARE(m_platform->messages()[0].prompt, tess::calobs::ImpressionPatiente::kProposePdf);
+    QVERIFY(m_platform->messages()[1].prompt.startsWith(tess::calobs::ImpressionPatiente::kPdfEnregistre));
+    const QString lu = tess::calobs::test::texteMisEnPage(pdf).simplified();
+    QVERIFY2(lu.contains("DOCTEUR DURAND Claire"), qPrintable(lu));
+    QVERIFY(lu.contains("Valence"));
+    QVERIFY(lu.contains("TERME :15/10/2013"));
+    QVERIFY(lu.contains("Imprimé le 16/02/2013 à 10:20:30"));
+    QCOMPARE(m_fenetre->etat(), FrmCalObs::Etat::Affichage);  // the window stays as it was
+}
+
+void FrmCalObsTest::etiquetteEnfonceePuisRelevee()
+{
+    QVERIFY(ouvrir());
+    auto* fermer = controle<QPushButton>("LblCom(1)");
+    auto* relief = m_fenetre->findChild<tess::ReliefFrame*>();
+    QVERIFY(relief);
+    const QPoint place = fermer->pos();
+
+    QTest::mousePress(fermer, Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(relief->isVisible());
+    QVERIFY(relief->isPressed());
+    QCOMPARE(fermer->pos(), place + QPoint(1, 1));  // 20 twips
+    QCOMPARE(relief->geometryShown().border, QColor(250, 250, 250));
+
+    // Released outside the label: no click, the label back in its place.
+    QMouseEvent relache(QEvent::MouseButtonRelease, QPointF(-50, -50), fermer->mapToGlobal(QPointF(-50, -50)),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(fermer, &relache);
+    QCOMPARE(fermer->pos(), place);
+    QVERIFY(!relief->isPressed());
+    QCOMPARE(relief->geometryShown().border, QColor(150, 150, 150));
+    QVERIFY(m_fenetre);  // not closed
+}
+
+void FrmCalObsTest::fondDegradeSelonOption()
+{
+    m_shell->reglages.GradientBackground = tess::FlagOn;
+    QVERIFY(ouvrir());
+    const QImage image = m_fenetre->grab().toImage();
+    const QColor haut = image.pixelColor(image.width() - 3, 3);
+    const QColor bas = image.pixelColor(image.width() - 3, image.height() - 3);
+    QVERIFY2(haut.lightness() > 240, qPrintable(haut.name()));
+    QVERIFY2(bas.lightness() < 15, qPrintable(bas.name()));
+}
+
+QTEST_MAIN(FrmCalObsTest)
+#include "frmcalobs_test.moc"
