@@ -101,8 +101,12 @@ QString pageBody(const QString& path)
     static const QRegularExpression body(QStringLiteral("<body[^>]*>(.*)</body>"),
                                          QRegularExpression::CaseInsensitiveOption |
                                              QRegularExpression::DotMatchesEverythingOption);
+    // The navigation links of a page mean nothing in a pop-up.
+    static const QRegularExpression navigation(QStringLiteral("<p class=\"nav\">.*?</p>"),
+                                               QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpressionMatch match = body.match(html);
-    return match.hasMatch() ? match.captured(1) : html;
+    QString text = match.hasMatch() ? match.captured(1) : html;
+    return text.remove(navigation);
 }
 
 }  // namespace
