@@ -1,0 +1,279 @@
+// What the main window's Load makes of the files of the program folder.
+
+#include "lumenkit/lumenbutton.h"
+#include "platform/scriptedplatform.h"
+#include "platform/trayicon.h"
+#include "shell/window/clickablelabel.h"
+#include "shell/window/frmchoix.h"
+#include "testfolder.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+
+using namespace tess;
+
+class FrmChoixLoadTest : public QObject {
+    Q_OBJECT
+
+private:
+    template <typename T>
+    static T* control(FrmChoix& window, const char* name)
+    {
+        auto* found = window.findChild<T*>(QString::fromLatin1(name));
+        if (!found)
+            qFatal("control %s not found", name);
+        return found;
+    }
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::French, QLocale::France)); }
+
+    void withoutFilesEverythingHasItsDefault()
+    {
+        TestFolder folder;
+        ScriptedPlatform platform;
+        platform.setProgramFolder(folder.path());
+        platform.setNow(QDateTime(QDate(2024, 3, 5), QTime(8, 7, 6)));
+        FrmChoix window(platform);
+
+        QCOMPARE(window.windowTitle(), QStringLiteral("  Tessaline pour le Médecin Généraliste ......"));
+        QVERIFY(window.menuAction("mnu17")->isChecked());
+        QVERIFY(window.menuAction("mnuBoite")->isChecked());
+        QVERIFY(!window.menuAction("mnuDeroule")->isChecked());
+        QVERIFY(!window.menuAction("mnuReduit")->isChecked());
+        QCOMPARE(window.menuAction("mnuSon")->text(), QStringLiteral("Activer le son"));
+        QVERIFY(window.menuAction("mnuProg(0)")->isVisible());
+        QVERIFY(!window.menuAction("mnuSupprime")->isEnabled());
+        QVERIFY(!control<ClickableLabel>(window, "LblReduire(0)")->isVisibleTo(&window));
+        QVERIFY(!control<ClickableLabel>(window, "LblReduire(1)")->isVisibleTo(&window));
+        QCOMPARE(control<ClickableLabel>(window, "LblReduire(0)")->x(), 4560 / 15);
+        QVERIFY(!control<ClickableLabel>(window, "ImgPT")->isVisibleTo(&window));
+        QCOMPARE(control<QLabel>(window, "Lbl1")->text(), QStringLiteral("Docteur "));
+        QCOMPARE(control<QLabel>(window, "Lbl2")->text(), QString());
+        QCOMPARE(control<QLabel>(window, "LblSaint")->text(), QString());
+        QCOMPARE(control<QLabel>(window, "LblD")->text(), QStringLiteral("05/03/2024"));
+        QCOMPARE(control<QLabel>(window, "LblT")->text(), QStringLiteral("08:07:06"));
+        QCOMPARE(control<QLabel>(window, "LblV")->text(), QStringLiteral("Version 3.1.4"));
+        QVERIFY(window.trayIcon());
+        QVERIFY(!window.trayIcon()->isVisible());
+        QVERIFY(window.isClockRunning());
+        QCOMPARE(int(platform.messages().size()), 0);
+        QVERIFY(!folder.exists("ORV.cfg"));  // nothing is written at load
+    }
+
+    void loadReadsTheSettingsFiles_data()
+    {
+        QTest::addColumn<QByteArray>("orv");
+        QTest::addColumn<QString>("check");
+
+        QTest::newRow("sound on") << orvCfg("#TRUE#", "#FALSE#", "#FALSE#", "#TRUE#") << "sound";
+        QTest::newRow("print menu drop-down")
+            << orvCfg("#TRUE#", "#FALSE#", "#FALSE#", "#FALSE#", "#FALSE#", "#FALSE#", "#FALSE#",
+                      "\"\"", "\"0\"", "#TRUE#")
+            << "dropdown";
+        QTest::newRow("personal page on")
+            << orvCfg("#TRUE#", "#FALSE#", "#FALSE#", "#FALSE#", "#FALSE#", "#FALSE#", "#TRUE#")
+            << "perso";
+        QTest::newRow("start with session and gradient")
+            << orvCfg("#TRUE#", "#FALSE#", "#TRUE#", "#FALSE#", "#TRUE#") << "startgradient";
+        QTest::newRow("sticky notes active")
+            << orvCfg("#TRUE#", "#FALSE#", "#FALSE#", "#FALSE#", "#FALSE#", "#TRUE#") << "notes";
+        QTest::newRow("tooltips off") << orvCfg("#FALSE#") << "tooltipsoff";
+    }
+
+    void loadReadsTheSettingsFiles()
+    {
+        QFETCH(QByteArray, orv);
+        QFETCH(QString, check);
+        TestFolder folder;
+        folder.write("ORV.cfg", orv);
+        ScriptedPlatform platform;
+        platform.setProgramFolder(folder.path());
+        FrmChoix window(platform);
+
+        if (check == "sound") {
+            QCOMPARE(window.menuAction("mnuSon")->text(), QStringLiteral("Désactiver le son"));
+            QCOMPARE(window.settings().SoundOn, FlagOn);
+        } else if (check == "dropdown") {
+            QVERIFY(window.menuAction("mnuDeroule")->isChecked());
+            QVERIFY(!window.menuAction("mnuBoite")->isChecked());
+        } else if (check == "perso") {
+            QVERIFY(window.menuAction("mnuPerso")->isChecked());
+            QVERIFY(control<ClickableLabel>(window, "LblReduire(1)")->isVisibleTo(&window));
+            QCOMPARE(control<ClickableLabel>(window, "LblReduire(0)")->x(), 5280 / 15);
+        } else if (check == "startgradient") {
+            QVERIFY(window.menuAction("mnuDemarre")->isChecked());
+            QVERIFY(window.menuAction("mnuFond")->isChecked());
+        } else if (check == "notes") {
+            QVERIFY(control<ClickableLabel>(window, "ImgPT")->isVisibleTo(&window));
+            QCOMPARE(window.menuAction("mnuPostit")->text(), QStringLiteral("&Désactiver Post It"));
+            QVERIFY(window.menuAction("mnuAfficherPT")->isEnabled());
+            QVERIFY(window.menuAction("mnuLancer")->isEnabled());
+        } else if (check == "tooltipsoff") {
+            // Both entries are hidden, as designed: only their check marks follow.
+            QVERIFY(!window.menuAction("mnuActBulles")->isChecked());
+            QVERIFY(window.menuAction("mnuDesActBulles")->isChecked());
+            QCOMPARE(window.settings().TooltipsOn, FlagOff);
+        }
+        QCOMPARE(folder.read("ORV.cfg"), orv);  // read, never rewritten at load
+    }
+
+    void saintAndIdentityAreShown()
+    {
+        TestFolder folder;
+        folder.write("Saints.txt", "\"2802\",\"Romain\"\r\n\"2902\",\"Auguste\"\r\n\"0103\",\"Aubin\"\r\n");
+        folder.write("Praticien.cfg", "\"H\xE9l\xE8ne Martin\",\"Saint-\xC9tienne\"\r\n");
+        ScriptedPlatform platform;
+        platform.setProgramFolder(folder.path());
+        platform.setToday(QDate(2024, 2, 29));
+        FrmChoix window(platform);
+        QCOMPARE(control<QLabel>(window, "LblSaint")->text(), QStringLiteral("Auguste"));
+        QCOMPARE(control<QLabel>(window, "Lbl1")->text(), QStringLiteral("Docteur Hélène Martin"));
+        QCOMPARE(control<QLabel>(window, "Lbl2")->text(), QStringLiteral("Saint-Étienne"));
+        QCOMPARE(window.settings().PractitionerName, std::string("Hélène Martin"));
+    }
+
+    void theDateAndSaintFollowMidnight()
+    {
+        TestFolder folder;
+        folder.write("Saints.txt", "\"2802\",\"Romain\"\r\n\"2902\",\"Auguste\"\r\n");
+        ScriptedPlatform platform;
+        platform.setProgramFolder(folder.path());
+        platform.setNow(QDateTime(QDate(2024, 2, 28), QTime(23, 59, 59)));
+        FrmChoix window(platform);
+        QCOMPARE(control<QLabel>(window, "LblSaint")->text(), QStringLiteral("Romain"));
+        platform.setNow(QDateTime(QDate(2024, 2, 29), QTime(0, 0, 0)));
+        QTRY_COMPARE_WITH_TIMEOUT(control<QLabel>(window, "LblT")->text(), QStringLiteral("00:00:00"), 2500);
+        QCOMPARE(control<QLabel>(window, "LblD")->text(), QStringLiteral("29/02/2024"));
+        QCOMPARE(control<QLabel>(window, "LblSaint")->text(), QStringLiteral("Auguste"));
+    }
+
+    void documentsExeIsDeletedAtStart()
+    {
+        TestFolder folder;
+        folder.write("Documents.exe", "MZ");
+        ScriptedPlatform platform;
+        platform.setProgramFolder(folder.path());
+        FrmChoix window(platform);
+        QVERIFY(!folder.exists("Documents.exe"));
+    }
+
+    void moniteurCfgDecidesTheSizeEntry_data()
+    {
+        QTest::addColumn<QByteArray>("moniteur");
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<int>("reducedSize");
+        QTest::newRow("1 keeps the design size") << QByteArray("1\r\n") << true << 1;
+        QTest::newRow("0 scales to the screen") << QByteArray("0\r\n") << false << 0;
+        QTest::newRow("2 leaves it unscaled and unchecked") << QByteArray("2\r\n") << false << 2;
+        QTest::newRow("not a number keeps the default") << QByteArray("grand\r\n") << true << 1;
+    }
+
+    void moniteurCfgDecidesTheSizeEntry()
+    {
+        QFETCH(QByteArray, moniteur);
+        QFETCH(bool, checked);
+        QFETCH(int, reducedSize);
+        TestFolder folder;
+        folder.write("Moniteur.cfg", moniteur);
+        ScriptedPlatform platform;
+        platform.setProgramFolder(folder.path());
+        FrmChoix window(platform);
+        QCOMPARE(window.menuAction("mnu17")->isChecked(), checked);
+        QCOMPARE(int(window.settings().ReducedSize), reducedSize);
+    }
+
+    void launchEntriesFillTheLaunchMenu()
+    {
+        TestFolder folder;
+        folder.write("Raccourcis_prg/Appli.ini", "Agenda\r\n/opt/agenda\r\nTableur\r\n");
+        ScriptedPlatform platform;
+        platform.setProgramFolder(folder.path());
+        FrmChoix window(platform);
+        QMenu* launch = window.menu("mnuLancerProgramme");
+        QStringList captions;
+        for (QAction* a : launch->actions())
+            if (a->isVisible())
+                captions << a->text();
+        QCOMPARE(captions, (QStringList{"Agenda", "Tableur"}));
+        QVERIFY(window.menuAction("mnuSupprime")->isEnabled());
+        launch->actions().at(1)->trigger();
+        QCOMPARE(platform.openedDocuments(), QStringList{"/opt/agenda"});
+    }
+
+    void startInTheTrayHidesTheWindow()
+    {
+        TestFolder folder;
+        folder.write("ORV.cfg", orvCfg("#TRUE#", "#TRUE#"));
+        ScriptedPlatform platform;
+        platform.setProgramFolder(folder.path());
+        FrmChoix window(platform);
+        window.showAtStart();
+        QVERIFY(!window.isVisible());
+        QVERIFY(window.isMinimized());
+        QVERIFY(window.menuAction("mnuReduit")->isChecked());
+        QVERIFY(window.hideOnMinimise());
+        QVERIFY(window.trayIcon()->isVisible());
+        QCOMPARE(window.trayIcon()->toolTip(), QStringLiteral("Tessaline Médical"));
+        QVERIFY(control<ClickableLabel>(window, "LblReduire(0)")->isVisibleTo(&window));
+        QVERIFY(!window.isClockRunning());
+
+        auto* tray = static_cast<ScriptedTrayIcon*>(platform.trayIcons().front());
+        tray->simulateClick(TrayClick::Left);
+        QVERIFY(window.isVisible());
+        QVERIFY(!window.isMinimized());
+        QVERIFY(window.isClockRunning());
+    }
+
+    void withoutATrayTheWindowGoesToTheTaskBar()
+    {
+        TestFolder folder;
+        folder.write("ORV.cfg", orvCfg("#TRUE#", "#TRUE#"));
+        ScriptedPlatform platform;
+        platform.setProgramFolder(folder.path());
+        platform.setTrayAvailable(false);
+        platform.queueMessageAnswer(MessageAnswer::Ok);
+        FrmChoix window(platform);
+        window.showAtStart();
+        QVERIFY(window.isVisible());  // a task-bar button the user can reach
+        QVERIFY(window.isMinimized());
+        QVERIFY(!window.hideOnMinimise());
+        QCOMPARE(int(platform.messages().size()), 1);
+        QVERIFY(platform.messages().front().prompt.contains("barre des tâches"));
+        window.menuAction("mnuReduit")->trigger();  // off
+        window.menuAction("mnuReduit")->trigger();  // on again: told only once
+        QCOMPARE(int(platform.messages().size()), 1);
+    }
+
+    void picturesAndLabelsHaveAccessibleNames()
+    {
+        TestFolder folder;
+        ScriptedPlatform platform;
+        platform.setProgramFolder(folder.path());
+        FrmChoix window(platform);
+        const QStringList tips = {"Calendrier obstétrical", "Indice de masse corporelle",
+                                  "Indice de Ruffier", "Débit expiratoire de pointe",
+                                  "Calcul sur dates", "Biologie", "Quitter"};
+        for (int i = 0; i < 7; ++i) {
+            QCOMPARE(window.toolbarButton(i)->accessibleName(), tips[i]);
+            QCOMPARE(window.toolbarButton(i)->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+        }
+        QCOMPARE(control<ClickableLabel>(window, "ImgEuro")->accessibleName(),
+                 QStringLiteral("Convertisseur Euros / Francs"));
+        QCOMPARE(control<ClickableLabel>(window, "ImgPT")->accessibleName(),
+                 QStringLiteral("Click gauche : lance ; click droit : affiche"));
+        QCOMPARE(control<ClickableLabel>(window, "LblMenu(0)")->accessibleName(),
+                 QStringLiteral("Risque cardio-vasculaire"));
+        QCOMPARE(control<ClickableLabel>(window, "LblJF")->accessibleName(), QStringLiteral("Jours fériés"));
+        QAccessibleInterface* euro = QAccessible::queryAccessibleInterface(control<ClickableLabel>(window, "ImgEuro"));
+        QVERIFY(euro);
+        QCOMPARE(euro->role(), QAccessible::Button);
+        QCOMPARE(euro->text(QAccessible::Name), QStringLiteral("Convertisseur Euros / Francs"));
+    }
+};
+
+QTEST_MAIN(FrmChoixLoadTest)
+#include "frmchoix_load_test.moc"

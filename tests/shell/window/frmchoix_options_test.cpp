@@ -1,0 +1,232 @@
+// The options of the main window: what each writes, and that a new main
+// window on the same folder finds them again.
+
+#include "platform/scriptedplatform.h"
+#include "platform/trayicon.h"
+#include "shell/window/clickablelabel.h"
+#include "shell/window/frmchoix.h"
+#include "testfolder.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace tess;
+
+class FrmChoixOptionsTest : public QObject {
+    Q_OBJECT
+
+    static void prepare(ScriptedPlatform& platform, const TestFolder& folder)
+    {
+        platform.setProgramFolder(folder.path());
+    }
+
+private slots:
+    void firstOptionChangeWritesAllTenFields_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QByteArray>("orv");
+        QTest::newRow("sound") << "mnuSon" << orvCfg("#TRUE#", "#FALSE#", "#FALSE#", "#TRUE#");
+        QTest::newRow("tray at launch") << "mnuReduit" << orvCfg("#TRUE#", "#TRUE#");
+        QTest::newRow("print drop-down")
+            << "mnuDeroule"
+            << orvCfg("#TRUE#", "#FALSE#", "#FALSE#", "#FALSE#", "#FALSE#", "#FALSE#", "#FALSE#",
+                      "\"\"", "\"0\"", "#TRUE#");
+        QTest::newRow("print dialogue saves even unchanged") << "mnuBoite" << orvCfg();
+    }
+
+    void firstOptionChangeWritesAllTenFields()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QByteArray, orv);
+        TestFolder folder;
+        ScriptedPlatform platform;
+        prepare(platform, folder);
+        FrmChoix window(platform);
+        QVERIFY(!folder.exists("ORV.cfg"));
+        window.menuAction(entry)->trigger();
+        QCOMPARE(folder.read("ORV.cfg"), orv);
+    }
+
+    void optionsPersistAcrossARestart()
+    {
+        TestFolder folder;
+        {
+            ScriptedPlatform platform;
+            prepare(platform, folder);
+            FrmChoix window(platform);
+            window.menuAction("mnuSon")->trigger();
+            window.menuAction("mnuDeroule")->trigger();
+            platform.queueMessageAnswer(MessageAnswer::Ok);   // "prochain lancement"
+            platform.queueMessageAnswer(MessageAnswer::No);   // no restart now
+            window.menuAction("mnuFond")->trigger();
+            platform.queueMessageAnswer(MessageAnswer::Ok);   // page perso notice
+            window.menuAction("mnuPerso")->trigger();
+            platform.queueMessageAnswer(MessageAnswer::Ok);   // size notice
+            platform.queueMessageAnswer(MessageAnswer::No);   // no restart now
+            window.menuAction("mnu17")->trigger();
+            QCOMPARE(platform.unansweredCount(), 0);
+            QVERIFY(platform.startedPrograms().empty());
+        }
+        QCOMPARE(folder.read("ORV.cfg"),
+                 orvCfg("#TRUE#", "#FALSE#", "#FALSE#", "#TRUE#", "#TRUE#", "#FALSE#", "#TRUE#",
+                        "\"\"", "\"0\"", "#TRUE#"));
+        QCOMPARE(folder.read("Moniteur.cfg"), QByteArray("0\r\n"));
+
+        ScriptedPlatform platform;
+        prepare(platform, folder);
+        FrmChoix window(platform);
+        QCOMPARE(window.menuAction("mnuSon")->text(), QStringLiteral("Désactiver le son"));
+        QVERIFY(window.menuAction("mnuDeroule")->isChecked());
+        QVERIFY(window.menuAction("mnuFond")->isChecked());
+        QVERIFY(window.menuAction("mnuPerso")->isChecked());
+        QVERIFY(!window.menuAction("mnu17")->isChecked());
+        QCOMPARE(int(window.settings().ReducedSize), 0);
+    }
+
+    void restartStartsANewCopyAndUnloads()
+    {
+        TestFolder folder;
+        ScriptedPlatform platform;
+        prepare(platform, folder);
+        FrmChoix window(platform);
+        platform.queueMessageAnswer(MessageAnswer::Ok);
+        platform.queueMessageAnswer(MessageAnswer::Yes);
+        QSignalSpy unloaded(&window, &FrmChoix::unloaded);
+        window.menuAction("mnuFond")->trigger();
+        QCOMPARE(int(platform.startedPrograms().size()), 1);
+        QCOMPARE(unloaded.count(), 1);
+        QCOMPARE(folder.read("ORV.cfg"), orvCfg("#TRUE#", "#FALSE#", "#FALSE#", "#FALSE#", "#TRUE#"));
+    }
+
+    void aFailedRestartKeepsTheProgramRunning()
+    {
+        TestFolder folder;
+        ScriptedPlatform platform;
+        prepare(platform, folder);
+        platform.setStartProgramSucceeds(false);
+        FrmChoix window(platform);
+        platform.queueMessageAnswer(MessageAnswer::Ok);
+        platform.queueMessageAnswer(MessageAnswer::Yes);
+        platform.queueMessageAnswer(MessageAnswer::Ok);
+        QSignalSpy unloaded(&window, &FrmChoix::unloaded);
+        window.menuAction("mnuFond")->trigger();
+        QCOMPARE(unloaded.count(), 0);
+        QCOMPARE(int(platform.messages().size()), 3);
+        QVERIFY(platform.messages().back().prompt.contains("prochain lancement"));
+    }
+
+    void trayOptionHidesAtOnceAndBackShowsTheWindow()
+    {
+        TestFolder folder;
+        ScriptedPlatform platform;
+        prepare(platform, folder);
+        FrmChoix window(platform);
+        window.show();
+        window.menuAction("mnuReduit")->trigger();
+        QVERIFY(window.menuAction("mnuReduit")->isChecked());
+        QVERIFY(window.trayIcon()->isVisible());
+        QVERIFY(window.isMinimized());
+        QTRY_VERIFY(!window.isVisible());
+        QVERIFY(window.findChild<ClickableLabel*>("LblReduire(0)")->isVisibleTo(&window));
+        QVERIFY(!window.isClockRunning());
+
+        window.showMainWindow();
+        window.menuAction("mnuReduit")->trigger();
+        QVERIFY(!window.trayIcon()->isVisible());
+        QVERIFY(!window.findChild<ClickableLabel*>("LblReduire(0)")->isVisibleTo(&window));
+        QVERIFY(!window.hideOnMinimise());
+        QCOMPARE(folder.read("ORV.cfg"), orvCfg());
+    }
+
+    void startWithTheSessionOnlyOnceConfirmed_data()
+    {
+        QTest::addColumn<MessageAnswer>("answer");
+        QTest::addColumn<bool>("on");
+        QTest::newRow("declined") << MessageAnswer::No << false;
+        QTest::newRow("confirmed") << MessageAnswer::Yes << true;
+    }
+
+    void startWithTheSessionOnlyOnceConfirmed()
+    {
+        QFETCH(MessageAnswer, answer);
+        QFETCH(bool, on);
+        TestFolder folder;
+        ScriptedPlatform platform;
+        prepare(platform, folder);
+        FrmChoix window(platform);
+        platform.queueMessageAnswer(answer);
+        window.menuAction("mnuDemarre")->trigger();
+        QCOMPARE(window.menuAction("mnuDemarre")->isChecked(), on);
+        QCOMPARE(platform.autostartEntries().count("Tessaline"), std::size_t(on ? 1 : 0));
+        QCOMPARE(folder.exists("ORV.cfg"), on);
+        QVERIFY(platform.messages().front().prompt.startsWith("Cette commande est actuellement désactivée."));
+    }
+
+    void aSettingThatCannotBeSavedIsToldOnce()
+    {
+        TestFolder folder;
+        QDir(folder.path()).mkdir("ORV.cfg");  // a folder stands in the way of the file
+        ScriptedPlatform platform;
+        prepare(platform, folder);
+        FrmChoix window(platform);
+        platform.queueMessageAnswer(MessageAnswer::Ok);
+        window.menuAction("mnuSon")->trigger();
+        window.menuAction("mnuSon")->trigger();
+        window.menuAction("mnuDeroule")->trigger();
+        QCOMPARE(int(platform.messages().size()), 1);
+        QCOMPARE(platform.messages().front().icon, MessageIcon::Warning);
+        QVERIFY(platform.messages().front().prompt.contains("ORV.cfg"));
+        // The program carries on with its settings in memory.
+        QCOMPARE(window.settings().PrintMenuDropDown, FlagOn);
+        QCOMPARE(window.menuAction("mnuSon")->text(), QStringLiteral("Activer le son"));
+    }
+
+    void practitionerIdentityIsEnteredAndKept()
+    {
+        TestFolder folder;
+        {
+            ScriptedPlatform platform;
+            prepare(platform, folder);
+            FrmChoix window(platform);
+            platform.queueInputAnswer(QStringLiteral(" Hélène Lefèvre "));
+            platform.queueInputAnswer(QStringLiteral("Saint-Étienne"));
+            window.menuAction("mnuIdentite")->trigger();
+            QCOMPARE(window.findChild<QLabel*>("Lbl1")->text(), QStringLiteral("Docteur Hélène Lefèvre"));
+            QCOMPARE(window.findChild<QLabel*>("Lbl2")->text(), QStringLiteral("Saint-Étienne"));
+            QCOMPARE(platform.inputs().front().defaultText, QString());
+        }
+        QCOMPARE(folder.read("Praticien.cfg"), QByteArray("\"H\xE9l\xE8ne Lef\xE8vre\",\"Saint-\xC9tienne\"\r\n"));
+
+        ScriptedPlatform platform;
+        prepare(platform, folder);
+        FrmChoix window(platform);
+        QCOMPARE(window.settings().PractitionerCommune, std::string("Saint-Étienne"));
+        platform.queueInputAnswer(QStringLiteral("Martin"));
+        platform.queueInputAnswer(std::nullopt);  // cancelled: nothing changes
+        window.menuAction("mnuIdentite")->trigger();
+        QCOMPARE(platform.inputs().front().defaultText, QStringLiteral("Hélène Lefèvre"));
+        QCOMPARE(window.settings().PractitionerName, std::string("Hélène Lefèvre"));
+        QCOMPARE(folder.read("Praticien.cfg"), QByteArray("\"H\xE9l\xE8ne Lef\xE8vre\",\"Saint-\xC9tienne\"\r\n"));
+    }
+
+    void identityTheFileCannotHoldIsRefused()
+    {
+        TestFolder folder;
+        ScriptedPlatform platform;
+        prepare(platform, folder);
+        FrmChoix window(platform);
+        platform.queueInputAnswer(QStringLiteral("Ζωή Παππά"));
+        platform.queueInputAnswer(QStringLiteral("Lyon"));
+        platform.queueMessageAnswer(MessageAnswer::Ok);
+        window.menuAction("mnuIdentite")->trigger();
+        QCOMPARE(int(platform.messages().size()), 1);
+        QVERIFY(!folder.exists("Praticien.cfg"));
+        QCOMPARE(window.findChild<QLabel*>("Lbl1")->text(), QStringLiteral("Docteur "));
+    }
+};
+
+QTEST_MAIN(FrmChoixOptionsTest)
+#include "frmchoix_options_test.moc"
