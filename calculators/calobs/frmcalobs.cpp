@@ -354,7 +354,15 @@ void FrmCalObs::Form_Load()
 
     if (settings.ReducedSize == 0) tess::AdapteTaille(*this, m_services.scalingFactors());
     setFixedSize(size());
-    if (tess::isOn(settings.GradientBackground)) m_fondDegrade = tess::calobs::peindreFondDegrade(size());
+    if (tess::isOn(settings.GradientBackground)) {
+        m_fondDegrade = tess::calobs::peindreFondDegrade(size());
+        // The command labels sit near the black end of the gradient.
+        for (QPushButton* etiquette : LblCom) {
+            const QColor fond = m_fondDegrade.pixelColor(etiquette->geometry().center());
+            if (fond.lightness() < 128)
+                etiquette->setStyleSheet(etiquette->styleSheet() + QStringLiteral("QPushButton { color: white; }"));
+        }
+    }
 
     tess::OmbreControle(*LblDateConsultation, kOmbreLblDateConsultation, kGrisOmbre);
     tess::OmbreControle(*TxtDate, kOmbreTxtDate, kGrisOmbre);

@@ -399,6 +399,12 @@ void FrmCalObsTest::fondDegradeSelonOption()
     const QColor bas = image.pixelColor(image.width() - 3, image.height() - 3);
     QVERIFY2(haut.lightness() > 240, qPrintable(haut.name()));
     QVERIFY2(bas.lightness() < 15, qPrintable(bas.name()));
+    // "Fermer" stays readable on the dark end: some of its letters are light.
+    const QRect zone = controle<QWidget>("LblCom(1)")->geometry();
+    int clairs = 0;
+    for (int y = zone.top(); y <= zone.bottom(); ++y)
+        for (int x = zone.left(); x <= zone.right(); ++x) clairs += image.pixelColor(x, y).lightness() > 200;
+    QVERIFY2(clairs > 20, qPrintable(QString::number(clairs)));
 }
 
 QTEST_MAIN(FrmCalObsTest)
