@@ -1,5 +1,8 @@
 #include "platform/helpviewer.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -7,6 +10,10 @@
 #include <QVBoxLayout>
 
 namespace tess {
+
+namespace {
+constexpr char kBookStyleSheet[] = "aide.css";
+}  // namespace
 
 HelpViewer::HelpViewer(QWidget* parent)
     : QWidget(parent, Qt::Window)
@@ -63,6 +70,11 @@ void HelpViewer::showPage(const QString& page, const QString& contentsPage, cons
     m_contentsPage = contentsPage;
     m_bookTitle = bookTitle;
     m_contents->setEnabled(!contentsPage.isEmpty());
+    // The book's style sheet styles all its pages, whether or not a page
+    // links it in the form the viewer understands.
+    QFile styleSheet(QFileInfo(page).absoluteDir().filePath(QLatin1String(kBookStyleSheet)));
+    m_browser->document()->setDefaultStyleSheet(
+        styleSheet.open(QIODevice::ReadOnly) ? QString::fromUtf8(styleSheet.readAll()) : QString());
     m_browser->setSource(QUrl::fromLocalFile(page));
     updateTitle();
     if (isMinimized())
