@@ -1,5 +1,5 @@
 // Shows the obstetric calendar window for a person to look at (not a test):
-//   calobs_apercu [choix|affichage] [degrade] [pdf <file>]
+//   calobs_apercu [choix|affichage] [degrade] [agrandi] [pdf <file>]
 // "affichage" picks the DDR 01/01/2013 seen on 16/02/2013; "pdf" also
 // prints the page to <file> as the "no printer" path does.
 
@@ -31,6 +31,7 @@ int main(int argc, char** argv)
     shell.reglages.PractitionerName = "MARTIN Jean";
     shell.reglages.PractitionerCommune = "Montélimar";
     shell.reglages.GradientBackground = tess::toFlag(args.contains("degrade"));
+    if (args.contains("agrandi")) shell.reglages.ReducedSize = 0;  // scaled to the screen
 
     auto* fenetre = new FrmCalObs(platform, shell);
     fenetre->setSourceImprimante(std::make_unique<SansImprimante>());

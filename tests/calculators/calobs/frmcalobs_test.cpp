@@ -83,6 +83,7 @@ private slots:
     void imprimerSansImprimanteEnregistreUnPdf();
     void etiquetteEnfonceePuisRelevee();
     void fondDegradeSelonOption();
+    void dateInverseeSousLaSouris();
 
 private:
     FrmCalObs* ouvrir();
@@ -189,26 +190,29 @@ void FrmCalObsTest::pressePapierDUneGrossesse()
 
 void FrmCalObsTest::fermetureSansDate_data()
 {
-    QTest::addColumn<bool>("parFermer");
+    QTest::addColumn<QString>("par");
     QTest::addColumn<bool>("principaleNormale");
     QTest::addColumn<int>("principaleMontree");
-    QTest::newRow("Fermer, fenêtre principale normale") << true << true << 1;
-    QTest::newRow("case de fermeture, fenêtre principale normale") << false << true << 1;
-    QTest::newRow("Fermer, fenêtre principale dans la zone de notification") << true << false << 0;
+    QTest::newRow("Fermer, fenêtre principale normale") << "Fermer" << true << 1;
+    QTest::newRow("case de fermeture, fenêtre principale normale") << "case" << true << 1;
+    QTest::newRow("touche Échap, fenêtre principale normale") << "Échap" << true << 1;
+    QTest::newRow("Fermer, fenêtre principale dans la zone de notification") << "Fermer" << false << 0;
 }
 
 void FrmCalObsTest::fermetureSansDate()
 {
-    QFETCH(bool, parFermer);
+    QFETCH(QString, par);
     QFETCH(bool, principaleNormale);
     QFETCH(int, principaleMontree);
     m_shell->principaleNormale = principaleNormale;
     m_platform->setClipboardTextFromOutside("ancien contenu");
     QVERIFY(ouvrir());
-    if (parFermer)
+    if (par == "Fermer")
         QTest::mouseClick(controle<QPushButton>("LblCom(1)"), Qt::LeftButton);
-    else
+    else if (par == "case")
         QVERIFY(m_fenetre->close());
+    else
+        QTest::keyClick(m_fenetre, Qt::Key_Escape);
 
     QCOMPARE(m_platform->clipboardText(), kCrLf.repeated(12));
     QCOMPARE(m_shell->principaleMontree, principaleMontree);
@@ -405,6 +409,25 @@ void FrmCalObsTest::fondDegradeSelonOption()
     for (int y = zone.top(); y <= zone.bottom(); ++y)
         for (int x = zone.left(); x <= zone.right(); ++x) clairs += image.pixelColor(x, y).lightness() > 200;
     QVERIFY2(clairs > 20, qPrintable(QString::number(clairs)));
+}
+
+void FrmCalObsTest::dateInverseeSousLaSouris()
+{
+    QVERIFY(ouvrir());
+    auto* date = controle<QLabel>("TxtDate");
+    const QPalette systeme = QGuiApplication::palette();
+    const QPointF centre = date->rect().center();
+    QEnterEvent entree(centre, date->mapTo(m_fenetre, centre), date->mapToGlobal(centre));
+    QApplication::sendEvent(date, &entree);
+    QCOMPARE(date->palette().color(QPalette::Window), systeme.color(QPalette::WindowText));
+    QCOMPARE(date->palette().color(QPalette::WindowText), systeme.color(QPalette::Base));
+
+    const QPointF nu(5, m_fenetre->height() - 5);  // the bare window
+    QMouseEvent mouvement(QEvent::MouseMove, nu, m_fenetre->mapToGlobal(nu), Qt::NoButton, Qt::NoButton,
+                          Qt::NoModifier);
+    QApplication::sendEvent(m_fenetre, &mouvement);
+    QCOMPARE(date->palette().color(QPalette::Window), systeme.color(QPalette::Base));
+    QCOMPARE(date->palette().color(QPalette::WindowText), systeme.color(QPalette::WindowText));
 }
 
 QTEST_MAIN(FrmCalObsTest)
