@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 
 #include <memory>
 
@@ -293,6 +294,57 @@ private slots:
         QSignalSpy clicked(m_button, &LumenButton::Click);
         QTest::keyClick(m_host.get(), Qt::Key_Q, Qt::AltModifier);
         QCOMPARE(clicked.count(), 0);
+    }
+
+    void tooltips_data()
+    {
+        QTest::addColumn<QString>("hostTooltip");
+        QTest::addColumn<bool>("overCaption");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("ToolTipText sur la légende") << "" << true << "Aide";
+        QTest::newRow("rien hors de la légende") << "" << false << "";
+        QTest::newRow("info-bulle de l'hôte hors de la légende") << "Hôte" << false << "Hôte";
+        QTest::newRow("ToolTipText prime sur la légende") << "Hôte" << true << "Aide";
+    }
+
+    void tooltips()
+    {
+        QFETCH(QString, hostTooltip);
+        QFETCH(bool, overCaption);
+        QFETCH(QString, shown);
+        m_button->setToolTipText(QStringLiteral("Aide"));
+        m_button->setToolTip(hostTooltip);
+        const QPoint at = overCaption ? m_button->captionRect().center().toPoint() : QPoint(2, 1);
+        QHelpEvent help(QEvent::ToolTip, at, m_button->mapToGlobal(at));
+        QCoreApplication::sendEvent(m_button, &help);
+        QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), shown);
+        QToolTip::hideText();
+    }
+
+    void mousePointer_data()
+    {
+        QTest::addColumn<int>("pointer");
+        QTest::addColumn<bool>("withIcon");
+        QTest::addColumn<int>("shape");
+        QTest::newRow("0 par défaut") << 0 << false << int(Qt::ArrowCursor);
+        QTest::newRow("3 I") << 3 << false << int(Qt::IBeamCursor);
+        QTest::newRow("11 sablier") << 11 << false << int(Qt::WaitCursor);
+        QTest::newRow("99 avec MouseIcon") << 99 << true << int(Qt::BitmapCursor);
+        QTest::newRow("99 sans MouseIcon") << 99 << false << int(Qt::ArrowCursor);
+    }
+
+    void mousePointer()
+    {
+        QFETCH(int, pointer);
+        QFETCH(bool, withIcon);
+        QFETCH(int, shape);
+        if (withIcon) {
+            QPixmap icon(16, 16);
+            icon.fill(Qt::black);
+            m_button->setMouseIcon(icon);
+        }
+        m_button->setMousePointer(pointer);
+        QCOMPARE(int(m_button->cursor().shape()), shape);
     }
 
     void ambientChangeFollowsContainerInDesignModeOnly_data()
