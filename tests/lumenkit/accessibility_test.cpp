@@ -41,6 +41,10 @@ private slots:
     {
         QAccessible::installUpdateHandler(recordEvent);
         QAccessible::setActive(true);
+        // On an X session the AT-SPI bridge comes up once the event loop
+        // has reached the accessibility bus.
+        if (qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
+            QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 5000);
     }
 
     void init()
