@@ -69,7 +69,14 @@ MeasurementEntry readMeasurement(std::string_view answer)
     MeasurementEntry entry;
     entry.text = num::pointToComma(answer);
     const auto value = num::parseNumber(entry.text);
-    if (!value) return entry;
+    if (!value) {
+        entry.warning = std::string(kNotNumericWarning);
+        return entry;
+    }
+    if (!(*value > 0)) {
+        entry.warning = std::string(kNotPositiveWarning);
+        return entry;
+    }
     entry.cm = *value;
     entry.valid = true;
     return entry;

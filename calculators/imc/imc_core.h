@@ -63,14 +63,17 @@ struct MorphologyResult {
 MorphologyResult typeObese(const MorphologyInput& input);
 
 // Reads a waist or hip answer: "." becomes "," first, as the input box does.
-// Returns the text to keep (decimal comma) or nothing when it is not a number.
+// A measurement must be a number above 0 (a hip of 0 would leave the ratio
+// without meaning); otherwise the entry is refused with a warning.
 struct MeasurementEntry {
     bool valid = false;
-    std::string text;  // the entry with a decimal comma
+    std::string warning;  // kNotNumericWarning or kNotPositiveWarning
+    std::string text;     // the entry with a decimal comma
     double cm = 0;
 };
 MeasurementEntry readMeasurement(std::string_view answer);
 inline constexpr std::string_view kNotNumericWarning = "Entrée non valide (non numérique) !";
+inline constexpr std::string_view kNotPositiveWarning = "Entrée non valide (la mesure doit être supérieure à 0) !";
 
 struct SummaryInput {
     // The six check boxes.

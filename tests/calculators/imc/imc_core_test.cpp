@@ -189,8 +189,11 @@ TEST(ReadMeasurement, TurnsThePointIntoAComma)
     ASSERT_TRUE(e.valid);
     EXPECT_EQ(e.text, "85,5");
     EXPECT_DOUBLE_EQ(e.cm, 85.5);
-    EXPECT_FALSE(readMeasurement("quatre-vingt").valid);
-    EXPECT_FALSE(readMeasurement("").valid);
+    EXPECT_EQ(readMeasurement("quatre-vingt").warning, kNotNumericWarning);
+    EXPECT_EQ(readMeasurement("").warning, kNotNumericWarning);
+    EXPECT_EQ(readMeasurement("0").warning, kNotPositiveWarning);
+    EXPECT_EQ(readMeasurement("-90").warning, kNotPositiveWarning);
+    EXPECT_FALSE(readMeasurement("0").valid);
 }
 
 // The summary of a man of 64 kg and 160 cm, waist 90 and hip 100.
