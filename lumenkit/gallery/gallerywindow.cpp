@@ -4,6 +4,7 @@
 #include "lumenkit/controlfactory.h"
 #include "lumenkit/lumenbutton.h"
 
+#include <QAccessible>
 #include <QImageReader>
 #include <QLabel>
 
@@ -82,11 +83,10 @@ LumenButton* GalleryWindow::place(const PropertyBag& bag, QRect geometry, QWidge
     auto* button = qobject_cast<LumenButton*>(
         createControl(QString::fromLatin1(LumenButtonTypeName), bag, container));
     button->setGeometry(geometry);
-    const QString name = bag.value(QStringLiteral("Caption")).toString().isEmpty()
-                             ? bag.value(QStringLiteral("ToolTipText")).toString()
-                             : bag.value(QStringLiteral("Caption")).toString();
-    connect(button, &LumenButton::Click, this, [this, button, name] {
-        m_status->setText(QStringLiteral("Clic : %1").arg(name.isEmpty() ? button->toolTip() : name));
+    // The status line names the button as a screen reader does.
+    connect(button, &LumenButton::Click, this, [this, button] {
+        const QAccessibleInterface* a = QAccessible::queryAccessibleInterface(button);
+        m_status->setText(QStringLiteral("Clic : %1").arg(a ? a->text(QAccessible::Name) : QString()));
     });
     return button;
 }
