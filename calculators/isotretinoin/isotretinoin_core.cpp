@@ -87,6 +87,11 @@ std::string monthsAndDays(long long days)
     return std::to_string(num::divTrunc(days, 30)) + " mois et " + std::to_string(num::remTrunc(days, 30)) + " jours";
 }
 
+std::string totalDoseText(float weightKg, float totalMgPerKg)
+{
+    return singleMgText(num::toSingle(static_cast<double>(weightKg) * totalMgPerKg));
+}
+
 std::string withMgUnit(std::string_view boxText)
 {
     std::string text(boxText);
@@ -158,7 +163,7 @@ Doses calculDoses(float weightKg, float totalMgPerKg, float dailyMgPerKg, std::i
     Doses doses;
     if (weightKg == 0 || totalMgPerKg == 0 || dailyMgPerKg == 0) return doses;
     doses.ran = true;
-    doses.totalDose = singleMgText(num::toSingle(static_cast<double>(weightKg) * totalMgPerKg));
+    doses.totalDose = totalDoseText(weightKg, totalMgPerKg);
     doses.totalPerKg = perKgText(totalMgPerKg);
     doses.dailyBox = dailyBoxText(weightKg, dailyMgPerKg);
     doses.dailyMgPerKg = dailyMgPerKg;

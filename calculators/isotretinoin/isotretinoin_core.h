@@ -37,6 +37,7 @@ std::string singleMgText(float mg);          // "7800 mg"
 std::string doubleMgText(double mg);         // "1365 mg", "-2047,5 mg"
 std::string perKgText(float mgPerKg);        // "(120 mg / kg)"
 std::string monthsAndDays(long long days);   // "5 mois et 21 jours"
+std::string totalDoseText(float weightKg, float totalMgPerKg);  // LblDt: W x T, "7800 mg"
 
 // --- The daily-dose box (TxtDq) ------------------------------------------
 // The box text with " mg" appended when it is not empty and does not end

@@ -175,6 +175,7 @@ TEST(WeightAndTotalAnswers, RefusePointsZeroAndText)
     EXPECT_FALSE(readTotalDose("cent").valid);
     EXPECT_FLOAT_EQ(readTotalDose("120").value, 120.0f);
     EXPECT_EQ(weightText(65.5f), "65,5 kg");
+    EXPECT_EQ(totalDoseText(65.5f, 150.0f), "9825 mg");
 }
 
 TEST(DaysSinceStart, NegativeForAFutureStart)
