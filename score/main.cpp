@@ -11,10 +11,12 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <cstdio>
+
 namespace {
 
-// Start-up benchmark: with this variable set, the program quits as soon as
-// its window has been painted once.
+// Start-up benchmark: with this variable set, the program writes "peint" on
+// its standard output as soon as its window has been painted once, and quits.
 constexpr char kQuitterApresAffichage[] = "TESSALINE_QUITTER_APRES_AFFICHAGE";
 
 class QuitteApresPeinture : public QObject {
@@ -26,6 +28,8 @@ protected:
     {
         if (evenement->type() == QEvent::Paint) {
             objet->removeEventFilter(this);
+            std::fputs("peint\n", stdout);
+            std::fflush(stdout);
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         }
         return QObject::eventFilter(objet, evenement);

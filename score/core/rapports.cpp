@@ -59,8 +59,13 @@ std::string rapportInsuffisance(const EcranInsuffisance& e)
 {
     if (e.risque.empty()) return {};
     std::string texte = "RISQUE de SURVENUE d'une INSUFFISANCE CARDIAQUE\nTranche d'âge = " + e.age;
-    if (e.femme) texte += "\n" + e.imc + " (kg/m²)";
-    texte += "\n" + lignesLf({
+    if (e.femme) {
+        texte += '\n';
+        texte += e.imc;
+        texte += " (kg/m²)";
+    }
+    texte += '\n';
+    texte += lignesLf({
                         "PA systolique = " + e.pas,
                         "Fréquence cardiaque = " + e.frequence,
                         "HVG à l'ECG = " + e.hvg,

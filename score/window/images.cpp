@@ -72,12 +72,12 @@ QPixmap information()
     p.setPen(QPen(QColor(20, 70, 160), 1.2));
     p.setBrush(QColor(235, 242, 255));
     p.drawEllipse(QRectF(1, 1, 20, 20));
-    QFont police(QStringLiteral("Serif"));
+    QFont police;
     police.setBold(true);
     police.setPixelSize(15);
     p.setFont(police);
     p.setPen(QColor(20, 70, 160));
-    p.drawText(QRectF(1, 1, 20, 20), Qt::AlignCenter, QStringLiteral("i"));
+    p.drawText(QRectF(1, 1, 20, 20), Qt::AlignCenter, QStringLiteral("?"));
     return image;
 }
 

@@ -11,7 +11,7 @@ QPixmap flecheRouge();
 QPixmap logoAfssaps();
 // Circular arrow of the reset buttons.
 QPixmap remiseAZero();
-// "i" in a circle, for the pop-up help buttons.
+// "?" in a circle, for the pop-up help buttons.
 QPixmap information();
 
 }  // namespace tess::score::images

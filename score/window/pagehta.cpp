@@ -67,7 +67,7 @@ void PageHta::createControls()
                              {{"Style", Image}, {"Picture", images::information()}, {"BackColor", couleurs::kPageHta}},
                              this, enPixels(450, 450), QStringLiteral("Informations sur l'HTA et le risque"));
     CmdRisque = placeBouton("CmdRisque",
-                            {{"Style", Etiquette}, {"Caption", QStringLiteral("Facteurs de risque")},
+                            {{"Style", Etiquette}, {"Caption", QStringLiteral("Classes de risque")},
                              {"BackColor", couleurs::kPageHta}, {"FontBold", true}},
                             this, enPixels(2200, 375));
     CmdRAZ = placeBouton("CmdRAZ",

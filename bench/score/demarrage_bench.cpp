@@ -1,0 +1,79 @@
+// Start-up time of score, from the process's start to its window painted,
+// beside an empty Qt Widgets window built the same way. Each program
+// writes "peint" on its standard output at its first paint; the time is
+// taken from the spawn to that line. Run under a display (Xvfb) or with
+// QT_QPA_PLATFORM=offscreen.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+// Spawns `programme` and returns the seconds until it wrote its line, or a
+// negative value when it failed.
+double demarre(const char* programme, const std::string& dossier)
+{
+    int tube[2];
+    if (pipe(tube) != 0) return -1;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, tube[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, tube[0]);
+
+    std::string optionDossier = "--dossier=" + dossier;
+    char* arguments[] = {const_cast<char*>(programme), optionDossier.data(), nullptr};
+    const auto debut = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    const int erreur = posix_spawn(&pid, programme, &actions, nullptr, arguments, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(tube[1]);
+    if (erreur != 0) {
+        close(tube[0]);
+        return -1;
+    }
+    std::string lu;
+    char tampon[64];
+    ssize_t n = 0;
+    while (lu.find("peint") == std::string::npos && (n = read(tube[0], tampon, sizeof tampon)) > 0)
+        lu.append(tampon, static_cast<std::size_t>(n));
+    const auto fin = std::chrono::steady_clock::now();
+    close(tube[0]);
+    int etat = 0;
+    waitpid(pid, &etat, 0);
+    if (lu.find("peint") == std::string::npos) return -1;
+    return std::chrono::duration<double>(fin - debut).count();
+}
+
+void mesure(benchmark::State& state, const char* programme)
+{
+    setenv("TESSALINE_QUITTER_APRES_AFFICHAGE", "1", 1);
+    const std::filesystem::path dossier = std::filesystem::temp_directory_path() / "tess-bench-score";
+    std::filesystem::create_directories(dossier);
+    for (auto _ : state) {
+        const double secondes = demarre(programme, dossier.string());
+        if (secondes < 0) {
+            state.SkipWithError("le programme n'a pas peint sa fenêtre");
+            break;
+        }
+        state.SetIterationTime(secondes);
+    }
+}
+
+void BM_DemarrageScore(benchmark::State& state) { mesure(state, TESS_SCORE_EXE); }
+void BM_DemarrageFenetreVide(benchmark::State& state) { mesure(state, TESS_FENETRE_VIDE_EXE); }
+
+BENCHMARK(BM_DemarrageFenetreVide)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DemarrageScore)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
