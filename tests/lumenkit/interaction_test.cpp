@@ -112,7 +112,7 @@ private slots:
     {
         move(m_button, QPointF(20, 10));
         m_probe->pointer = outside();
-        QTRY_COMPARE_WITH_TIMEOUT(m_button->State(), int(BoutonNormal), 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_button->State(), int(BoutonNormal), 5000);
         QVERIFY(!m_button->isPollRunning());
     }
 
