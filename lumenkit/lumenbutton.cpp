@@ -327,9 +327,11 @@ void LumenButton::Boutons_SetState(int state)
     applyStateLook(m_look, state, StateInput{m_Style, m_BorderStyle, m_HasFocus, m_FillColor});
     update();
 
-    // Let the colour change be painted before the picture moves.
+    // Let the colour change be painted before the picture moves. Input
+    // waits: a release run inside the press handler would reach the host
+    // before the press.
     QPointer<LumenButton> self(this);
-    QCoreApplication::processEvents();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     if (!self)
         return;
     if (applyPictureStep(m_look, state, m_ImageRestLeft) && m_look.picture.visible)

@@ -133,8 +133,10 @@ void LumenButton::mouseReleaseEvent(QMouseEvent* e)
     const int shift = shiftMask(e->modifiers());
     const bool clicked = e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
 
+    // Pending paints and timers run here; input waits its turn, so the
+    // host sees the events of the mouse in the order they happened.
     QPointer<LumenButton> self(this);
-    QCoreApplication::processEvents();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     if (!self)
         return;
 
