@@ -1,5 +1,7 @@
 #include <QFile>
 #include <QTest>
+#include <QSoundEffect>
+#include <QUrl>
 #include <QtEndian>
 
 #include "platform/soundplayer.h"
@@ -80,6 +82,25 @@ private slots:
         QVERIFY2(peak >= 30 && peak < 127, qPrintable(QString::number(peak)));
         QVERIFY(qAbs(int(quint8(wave.samples.front())) - 128) <= 2);
         QVERIFY(qAbs(int(quint8(wave.samples.back())) - 128) <= 2);
+    }
+
+    // Qt Multimedia reads each file as it is (8-bit PCM at an odd rate
+    // included); this needs no sound device.
+    void decoded_by_qt_multimedia_data()
+    {
+        QTest::addColumn<int>("id");
+        for (int id = 16; id <= 19; ++id)
+            QTest::newRow(qPrintable(QString("son %1").arg(id))) << id;
+    }
+
+    void decoded_by_qt_multimedia()
+    {
+        QFETCH(int, id);
+        QSoundEffect effect;
+        effect.setSource(QUrl("qrc" + tess::SoundPlayer::resourcePath(SoundId(id))));
+        QTRY_VERIFY_WITH_TIMEOUT(effect.status() != QSoundEffect::Loading &&
+                                     effect.status() != QSoundEffect::Null, 5000);
+        QCOMPARE(effect.status(), QSoundEffect::Ready);
     }
 
     void playing_never_fails()
