@@ -69,10 +69,37 @@ void mesure(benchmark::State& state, const char* programme)
 }
 
 void BM_DemarrageScore(benchmark::State& state) { mesure(state, TESS_SCORE_EXE); }
+
+// Both programs in turn, so that a change of the machine's load weighs on
+// both alike; the counter "rapport" is score's time over the empty window's.
+void BM_DemarrageAlterne(benchmark::State& state)
+{
+    setenv("TESSALINE_QUITTER_APRES_AFFICHAGE", "1", 1);
+    const std::filesystem::path dossier = std::filesystem::temp_directory_path() / "tess-bench-score";
+    std::filesystem::create_directories(dossier);
+    double totalScore = 0;
+    double totalVide = 0;
+    for (auto _ : state) {
+        const double vide = demarre(TESS_FENETRE_VIDE_EXE, dossier.string());
+        const double score = demarre(TESS_SCORE_EXE, dossier.string());
+        if (vide < 0 || score < 0) {
+            state.SkipWithError("un programme n'a pas peint sa fenêtre");
+            break;
+        }
+        totalVide += vide;
+        totalScore += score;
+        state.SetIterationTime(score);
+    }
+    if (totalVide > 0) {
+        state.counters["fenetre_vide_ms"] = 1000 * totalVide / static_cast<double>(state.iterations());
+        state.counters["rapport"] = totalScore / totalVide;
+    }
+}
 void BM_DemarrageFenetreVide(benchmark::State& state) { mesure(state, TESS_FENETRE_VIDE_EXE); }
 
 BENCHMARK(BM_DemarrageFenetreVide)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DemarrageScore)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DemarrageAlterne)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

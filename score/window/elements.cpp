@@ -17,7 +17,6 @@ QComboBox* listeDeroulante(const char* nom, listes::Items items, QWidget* parent
     auto* liste = new QComboBox(parent);
     liste->setObjectName(QString::fromLatin1(nom));
     liste->setEditable(false);
-    liste->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     remplis(liste, items);
     return liste;
 }

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
+#include <QTimer>
 
 #include <algorithm>
 #include <filesystem>
@@ -72,13 +73,6 @@ void FrmScore::createControls()
         Tbs->setAccessibleTabName(index, titre);
     }
 
-    const ServicesPage services{m_platform, *m_focus};
-    m_pageLdl = new PageLdl(services, this);
-    m_pageFramingham = new PageFramingham(services, this);
-    m_pageInsuffisance = new PageInsuffisance(services, this);
-    m_pageHta = new PageHta(services, this);
-    m_frames = {m_pageLdl, m_pageFramingham, m_pageInsuffisance, m_pageHta};
-
     // The focus holder comes first in the tab order, so that Tab from it
     // reaches the page's first control.
     QWidget::setTabOrder(m_focus->bouton(), Tbs);
@@ -86,7 +80,6 @@ void FrmScore::createControls()
 
 void FrmScore::Load()
 {
-    m_pageLdl->ScoreRisque();
     m_noticeDesactivee = tess::score::noticeDesactivee(lisFichier(m_platform, "Mess.cfg"));
     const int onglet = ongletInitial(lisFichier(m_platform, "score.ini"));
     m_focus->sortDeLaVue();
@@ -94,18 +87,9 @@ void FrmScore::Load()
     // The window opens at its drawn size, or larger when the desktop's font
     // needs more room than the original one did.
     QSize taille = enPixels(4785, 5775);
-    int hauteurPages = 0;
-    for (PageScore* page : m_frames) {
-        const QSize minimum = page->minimumSizeHint();
-        taille.setWidth(std::max(taille.width(), minimum.width()));
-        hauteurPages = std::max(hauteurPages, minimum.height());
-    }
     taille.setWidth(std::max(taille.width(), Tbs->sizeHint().width()));
-    taille.setHeight(std::max(taille.height(), Tbs->sizeHint().height() + hauteurPages));
     setMinimumSize(taille);
     resize(taille);
-    placePages();
-    for (PageScore* page : m_frames) page->hide();
 
     m_ongletCourant = onglet;
     {
@@ -119,13 +103,57 @@ void FrmScore::Load()
         move(ecran->availableGeometry().center() - rect().center());
 }
 
+PageScore* FrmScore::Frame(int index)
+{
+    PageScore*& page = m_frames[static_cast<std::size_t>(index)];
+    if (!page) page = creePage(index);
+    return page;
+}
+
+PageLdl* FrmScore::pageLdl() { return static_cast<PageLdl*>(Frame(0)); }
+PageFramingham* FrmScore::pageFramingham() { return static_cast<PageFramingham*>(Frame(1)); }
+PageInsuffisance* FrmScore::pageInsuffisance() { return static_cast<PageInsuffisance*>(Frame(2)); }
+PageHta* FrmScore::pageHta() { return static_cast<PageHta*>(Frame(3)); }
+
+PageScore* FrmScore::creePage(int index)
+{
+    const ServicesPage services{m_platform, *m_focus};
+    PageScore* page = nullptr;
+    switch (index) {
+    case 0: page = new PageLdl(services, this); break;
+    case 1: page = new PageFramingham(services, this); break;
+    case 2: page = new PageInsuffisance(services, this); break;
+    default: page = new PageHta(services, this); break;
+    }
+    page->hide();
+    agrandisPour(*page);
+    placePages();
+    return page;
+}
+
+void FrmScore::creePagesRestantes()
+{
+    for (int i = 0; i < static_cast<int>(m_frames.size()); ++i) Frame(i);
+}
+
+void FrmScore::agrandisPour(const PageScore& page)
+{
+    const QSize besoin = page.minimumSizeHint() + QSize(0, Tbs->sizeHint().height());
+    const QSize minimum = minimumSize().expandedTo(besoin);
+    if (minimum == minimumSize()) return;
+    setMinimumSize(minimum);
+    resize(size().expandedTo(minimum));
+}
+
 FrmMessage* FrmScore::notice() const { return m_notice.data(); }
 
 void FrmScore::placePages()
 {
     const int hautTbs = Tbs->sizeHint().height();
     Tbs->setGeometry(0, 0, width(), hautTbs);
-    for (PageScore* page : m_frames) page->setGeometry(0, hautTbs, width(), height() - hautTbs);
+    for (PageScore* page : m_frames) {
+        if (page) page->setGeometry(0, hautTbs, width(), height() - hautTbs);
+    }
 }
 
 void FrmScore::resizeEvent(QResizeEvent* evenement)
@@ -146,6 +174,11 @@ void FrmScore::Tbs_Click(int index)
 bool FrmScore::event(QEvent* evenement)
 {
     if (evenement->type() == QEvent::WindowActivate && m_ongletCourant == 1) m_focus->reprend();
+    // The other pages are built once the window is on screen.
+    if (evenement->type() == QEvent::Paint && !m_pagesRestantesPrevues) {
+        m_pagesRestantesPrevues = true;
+        QTimer::singleShot(0, this, &FrmScore::creePagesRestantes);
+    }
     return QWidget::event(evenement);
 }
 

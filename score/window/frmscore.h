@@ -37,11 +37,14 @@ public:
     FrmMessage* notice() const;
 
     QTabBar* Tbs = nullptr;
-    PageLdl* pageLdl() const { return m_pageLdl; }
-    PageFramingham* pageFramingham() const { return m_pageFramingham; }
-    PageInsuffisance* pageInsuffisance() const { return m_pageInsuffisance; }
-    PageHta* pageHta() const { return m_pageHta; }
-    PageScore* Frame(int index) const { return m_frames[static_cast<std::size_t>(index)]; }
+    // The pages, Frame(0) to Frame(3). The page in front is built at
+    // start-up, the others just after the window is first painted (or when
+    // asked for earlier), so that the window appears sooner.
+    PageScore* Frame(int index);
+    PageLdl* pageLdl();
+    PageFramingham* pageFramingham();
+    PageInsuffisance* pageInsuffisance();
+    PageHta* pageHta();
     SupportFocus& supportFocus() const { return *m_focus; }
 
 protected:
@@ -53,18 +56,19 @@ private:
     void createControls();
     void Load();
     void placePages();
+    PageScore* creePage(int index);
+    void creePagesRestantes();
+    // Grows the window when a page needs more room than it has.
+    void agrandisPour(const PageScore& page);
     void Tbs_Click(int index);
 
     Platform& m_platform;
     SupportFocus* m_focus = nullptr;
-    PageLdl* m_pageLdl = nullptr;
-    PageFramingham* m_pageFramingham = nullptr;
-    PageInsuffisance* m_pageInsuffisance = nullptr;
-    PageHta* m_pageHta = nullptr;
     std::array<PageScore*, 4> m_frames{};
     int m_ongletCourant = 1;
     bool m_noticeDesactivee = false;
     bool m_rapportFait = false;
+    bool m_pagesRestantesPrevues = false;
     QPointer<FrmMessage> m_notice;
 };
 

@@ -59,6 +59,8 @@ PageLdl::PageLdl(ServicesPage services, QWidget* parent) : PageScore(parent), m_
     setFrameShape(QFrame::NoFrame);
     couleurs::peint(this, couleurs::kPageLdl, couleurs::kNoir);
     createControls();
+    // The advice for no risk factor and no LDL value.
+    ScoreRisque();
 }
 
 void PageLdl::createControls()
