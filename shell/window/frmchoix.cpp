@@ -50,14 +50,13 @@ FrmChoix::FrmChoix(Platform& platform, QWidget* parent)
 {
     setObjectName(QStringLiteral("FrmChoix"));
     setWindowTitle(QString::fromUtf8(Caption));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/orvane.svg")));
+    setWindowIcon(renderIcon(QStringLiteral(":/pictures/orvane.svg")));
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    createControls();
+    createControls();  // in tab order
     createMenus();
     // Eight titles share the design width: keep them on one line.
     menuBar()->setFont(designFont(DesignFamily::MsSansSerif, 8.25));
     menuBar()->setStyleSheet(QStringLiteral("QMenuBar::item { padding: 2px 3px; }"));
-    setTabOrder();
     resize(m_surface->width(), m_surface->height() + menuBar()->sizeHint().height());
 
     // Load, in its fixed order
@@ -184,9 +183,6 @@ void FrmChoix::applyTraySetting()
 
 void FrmChoix::setUpTrayIcon()
 {
-    m_trayIcon = m_platform.createTrayIcon(windowIcon(), QString::fromUtf8(TrayTip));
-    if (m_trayIcon)
-        connect(m_trayIcon.get(), &TrayIcon::clicked, this, &FrmChoix::trayIcon_Clicked);
     if (!isOn(m_settings.TrayAtLaunch)) {
         LblReduire[0]->hide();
         return;

@@ -78,6 +78,7 @@ public:
     // Inspection, for tests and the benchmark.
     bool hideOnMinimise() const { return m_hideOnMinimise; }
     bool isClockRunning() const { return Timer1.isActive(); }
+    // Null until the icon is first shown.
     const TrayIcon* trayIcon() const { return m_trayIcon.get(); }
     LumenButton* toolbarButton(int index) const { return ImgIcone[index]; }
 
@@ -96,10 +97,11 @@ private:
     void createControls();
     void createToolbar();
     void createClockAndLabels();
+    void createBackdrop();
     void createPictures();
+    void createIdentityAndVersion();
     void createMenus();
     void connectMenus();
-    void setTabOrder();
 
     // Load, in order
     void createToolbarTooltips();

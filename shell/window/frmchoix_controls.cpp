@@ -68,9 +68,12 @@ void FrmChoix::createControls()
     setCentralWidget(m_surface);
     m_background = renderPicture(QStringLiteral(":/pictures/fond.svg"), m_surface->size());
 
-    createPictures();
+    // Created back to front, which is also the keyboard's Tab order.
+    createBackdrop();
     createToolbar();
     createClockAndLabels();
+    createPictures();
+    createIdentityAndVersion();
 }
 
 void FrmChoix::createToolbar()
@@ -191,25 +194,9 @@ void FrmChoix::createClockAndLabels()
     connect(LblJF, &ClickableLabel::clicked, this, &FrmChoix::LblJF_Click);
     connect(LblJF, &ClickableLabel::hovered, this, [this] { highlightMenuLabel(LblJF); });
 
-    Lbl1 = new QLabel(m_surface);
-    Lbl1->setObjectName(QStringLiteral("Lbl1"));
-    Lbl1->setFont(designFont(DesignFamily::MsSansSerif, 8.25, true));
-    Lbl1->move(twips::point(120, 4485));
-    setTextColour(Lbl1, Cream);
-    Lbl2 = new QLabel(m_surface);
-    Lbl2->setObjectName(QStringLiteral("Lbl2"));
-    Lbl2->setFont(designFont(DesignFamily::MsSansSerif, 8.25));
-    Lbl2->move(twips::point(120, 4695));
-    setTextColour(Lbl2, Cream);
-
-    LblV = new QLabel(m_surface);
-    LblV->setObjectName(QStringLiteral("LblV"));
-    LblV->setGeometry(twips::rect(5040, 4755, 1590, 285));
-    LblV->setFont(designFont(DesignFamily::MsSansSerif, 8.25));
-    setTextColour(LblV, QColor(255, 192, 192));
 }
 
-void FrmChoix::createPictures()
+void FrmChoix::createBackdrop()
 {
     Imgchoix = new QLabel(m_surface);
     Imgchoix->setObjectName(QStringLiteral("Imgchoix"));
@@ -218,7 +205,10 @@ void FrmChoix::createPictures()
     Imgchoix->setScaledContents(true);
     Imgchoix->setMouseTracking(true);
     Imgchoix->installEventFilter(this);
+}
 
+void FrmChoix::createPictures()
+{
     ImgEuro = new ClickableLabel(renderPicture(QStringLiteral(":/pictures/euro.svg"), twips::size(345, 360)),
                                  QStringLiteral("Convertisseur Euros / Francs"), m_surface);
     ImgEuro->setObjectName(QStringLiteral("ImgEuro"));
@@ -242,15 +232,24 @@ void FrmChoix::createPictures()
             [this] { m_platform.whatsThis(QString::fromLatin1(HelpBook), 13, Image1); });
 }
 
-void FrmChoix::setTabOrder()
+void FrmChoix::createIdentityAndVersion()
 {
-    QList<QWidget*> order;
-    for (LumenButton* button : ImgIcone)
-        order << button;
-    order << LblReduire[1] << LblReduire[0] << LblMenu[0] << LblMenu[1] << LblJF << ImgEuro << ImgPT
-          << Image1;
-    for (int i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+    Lbl1 = new QLabel(m_surface);
+    Lbl1->setObjectName(QStringLiteral("Lbl1"));
+    Lbl1->setFont(designFont(DesignFamily::MsSansSerif, 8.25, true));
+    Lbl1->move(twips::point(120, 4485));
+    setTextColour(Lbl1, Cream);
+    Lbl2 = new QLabel(m_surface);
+    Lbl2->setObjectName(QStringLiteral("Lbl2"));
+    Lbl2->setFont(designFont(DesignFamily::MsSansSerif, 8.25));
+    Lbl2->move(twips::point(120, 4695));
+    setTextColour(Lbl2, Cream);
+
+    LblV = new QLabel(m_surface);
+    LblV->setObjectName(QStringLiteral("LblV"));
+    LblV->setGeometry(twips::rect(5040, 4755, 1590, 285));
+    LblV->setFont(designFont(DesignFamily::MsSansSerif, 8.25));
+    setTextColour(LblV, QColor(255, 192, 192));
 }
 
 }  // namespace tess

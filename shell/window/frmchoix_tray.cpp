@@ -11,12 +11,19 @@
 
 namespace tess {
 
-bool FrmChoix::trayUsable() const { return m_trayIcon && m_platform.isTrayAvailable(); }
+bool FrmChoix::trayUsable() const { return m_platform.isTrayAvailable(); }
 
+// The icon is made the first time it is shown: most practitioners never use
+// the tray, and the start-up need not pay for it.
 void FrmChoix::showTrayIcon()
 {
-    if (m_trayIcon)
-        m_trayIcon->show();
+    if (!m_trayIcon) {
+        m_trayIcon = m_platform.createTrayIcon(windowIcon(), QString::fromUtf8(TrayTip));
+        if (!m_trayIcon)
+            return;
+        connect(m_trayIcon.get(), &TrayIcon::clicked, this, &FrmChoix::trayIcon_Clicked);
+    }
+    m_trayIcon->show();
 }
 
 void FrmChoix::removeTrayIcons()

@@ -4,16 +4,16 @@
 #include "platform/programfolder.h"
 #include "platform/qtplatform.h"
 #include "shell/window/frmchoix.h"
+#include "shell/window/picture.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QMessageBox>
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvane"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/orvane.svg")));
+    QApplication::setWindowIcon(tess::renderIcon(QStringLiteral(":/pictures/orvane.svg")));
     tess::installFrenchTranslation(application);
 
     const tess::ProgramFolderChoice folder = tess::resolveProgramFolder();

@@ -21,4 +21,12 @@ QPixmap renderPicture(const QString& resource, QSize size)
     return pixmap;
 }
 
+QIcon renderIcon(const QString& resource)
+{
+    QIcon icon;
+    for (int side : {16, 22, 32, 48, 64})
+        icon.addPixmap(renderPicture(resource, QSize(side, side)));
+    return icon;
+}
+
 }  // namespace tess

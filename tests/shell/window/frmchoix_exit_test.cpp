@@ -88,7 +88,7 @@ private slots:
         QTRY_VERIFY(farewell->isTimerActive() || unloaded.count() == 1);
         QCOMPARE(unloaded.count(), 0);  // not before 1500 ms
         QTRY_COMPARE_WITH_TIMEOUT(unloaded.count(), 1, 4000);
-        QVERIFY(!window.trayIcon()->isVisible());
+        QVERIFY(!(window.trayIcon() && window.trayIcon()->isVisible()));
         QVERIFY(notesIconRemoved);
         QTRY_VERIFY(!farewellWindow());
     }
@@ -109,7 +109,7 @@ private slots:
         QCOMPARE(unloaded.count(), 1);
         QVERIFY(platform.messages().empty());
         QVERIFY(!farewellWindow());
-        QVERIFY(!window.trayIcon()->isVisible());
+        QVERIFY(!(window.trayIcon() && window.trayIcon()->isVisible()));
         QVERIFY(!other.isVisible());
         QVERIFY(!window.isClockRunning());
     }

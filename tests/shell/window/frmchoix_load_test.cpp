@@ -57,8 +57,7 @@ private slots:
         QCOMPARE(control<QLabel>(window, "LblD")->text(), QStringLiteral("05/03/2024"));
         QCOMPARE(control<QLabel>(window, "LblT")->text(), QStringLiteral("08:07:06"));
         QCOMPARE(control<QLabel>(window, "LblV")->text(), QStringLiteral("Version 3.1.4"));
-        QVERIFY(window.trayIcon());
-        QVERIFY(!window.trayIcon()->isVisible());
+        QVERIFY(!(window.trayIcon() && window.trayIcon()->isVisible()));
         QVERIFY(window.isClockRunning());
         QCOMPARE(int(platform.messages().size()), 0);
         QVERIFY(!folder.exists("ORV.cfg"));  // nothing is written at load
@@ -246,6 +245,28 @@ private slots:
         window.menuAction("mnuReduit")->trigger();  // off
         window.menuAction("mnuReduit")->trigger();  // on again: told only once
         QCOMPARE(int(platform.messages().size()), 1);
+    }
+
+    void tabGoesThroughTheControlsInReadingOrder()
+    {
+        TestFolder folder;
+        folder.write("ORV.cfg", orvCfg("#TRUE#", "#FALSE#", "#FALSE#", "#FALSE#", "#FALSE#", "#TRUE#", "#TRUE#"));
+        ScriptedPlatform platform;
+        platform.setProgramFolder(folder.path());
+        FrmChoix window(platform);
+        QStringList expected;
+        for (int i = 0; i < 7; ++i)
+            expected << QStringLiteral("ImgIcone(%1)").arg(i);
+        expected << "LblReduire(1)" << "LblReduire(0)" << "LblMenu(0)" << "LblMenu(1)" << "LblJF"
+                 << "ImgEuro" << "ImgPT" << "Image1";
+        QStringList chain;
+        QWidget* w = window.toolbarButton(0);
+        do {
+            if (w->focusPolicy() & Qt::TabFocus)
+                chain << w->objectName();
+            w = w->nextInFocusChain();
+        } while (w != window.toolbarButton(0) && chain.size() < 40);
+        QCOMPARE(chain, expected);
     }
 
     void picturesAndLabelsHaveAccessibleNames()

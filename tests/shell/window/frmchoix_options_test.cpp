@@ -135,7 +135,7 @@ private slots:
 
         window.showMainWindow();
         window.menuAction("mnuReduit")->trigger();
-        QVERIFY(!window.trayIcon()->isVisible());
+        QVERIFY(!(window.trayIcon() && window.trayIcon()->isVisible()));
         QVERIFY(!window.findChild<ClickableLabel*>("LblReduire(0)")->isVisibleTo(&window));
         QVERIFY(!window.hideOnMinimise());
         QCOMPARE(folder.read("ORV.cfg"), orvCfg());

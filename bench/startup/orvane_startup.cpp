@@ -1,0 +1,27 @@
+// Orvane's start-up exactly as the program does it (main.cpp), with the probe.
+
+#include "platform/frenchtranslation.h"
+#include "platform/programfolder.h"
+#include "platform/qtplatform.h"
+#include "shell/window/frmchoix.h"
+#include "shell/window/picture.h"
+#include "startupprobe.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Orvane"));
+    QApplication::setWindowIcon(tess::renderIcon(QStringLiteral(":/pictures/orvane.svg")));
+    tess::installFrenchTranslation(application);
+    const tess::ProgramFolderChoice folder = tess::resolveProgramFolder();
+    if (!folder.ok())
+        return 1;
+    tess::QtPlatform platform(folder.folder, QStringLiteral("Tessaline"));
+    application.setQuitOnLastWindowClosed(false);
+    tess::FrmChoix window(platform);
+    StartupProbe probe(window, idleSecondsFromArguments(argc, argv));
+    window.showAtStart();
+    return application.exec();
+}

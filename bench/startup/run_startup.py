@@ -1,0 +1,77 @@
+#!/usr/bin/env python3
+"""Start-up benchmark of Orvane against an empty Qt Widgets window.
+
+Starts each program N times in turn (on the current DISPLAY, e.g. Xvfb),
+measures the time from starting the process to its first painted window and
+the resident memory at that moment, then runs each once idle with the clock
+ticking and reports the CPU it used. Targets: time and memory within 1.3 x
+the empty window's; idle CPU under 0.5 % of one core.
+
+Usage: run_startup.py <build folder> [runs] [idle seconds]
+"""
+
+import os
+import pathlib
+import resource
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+
+def children_cpu():
+    usage = resource.getrusage(resource.RUSAGE_CHILDREN)
+    return usage.ru_utime + usage.ru_stime
+
+
+def start(program, folder, extra=()):
+    cpu_before = children_cpu()
+    began = time.monotonic()
+    process = subprocess.Popen([str(program), "--dossier", folder, *extra],
+                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    first = process.stdout.readline()
+    elapsed = time.monotonic() - began
+    rest = process.stdout.read()
+    process.wait(timeout=120)
+    if not first.startswith("painted"):
+        sys.exit(f"{program}: no paint reported ({first!r})")
+    rss = int(first.split("rss_kb=")[1])
+    return elapsed, rss, rest, children_cpu() - cpu_before
+
+
+def main():
+    build = pathlib.Path(sys.argv[1])
+    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 15
+    idle = sys.argv[3] if len(sys.argv) > 3 else "20"
+    programs = {"orvane": build / "bench-bin" / "bench_startup_orvane",
+                "empty": build / "bench-bin" / "bench_startup_empty"}
+    folder = tempfile.mkdtemp(prefix="tess-bench-")
+    shutil.copy(build / "bin" / "Saints.txt", folder)
+    results = {name: ([], [], []) for name in programs}
+    for name, program in programs.items():  # warm the file cache
+        start(program, folder)
+    for _ in range(runs):
+        for name, program in programs.items():
+            elapsed, rss, _, cpu = start(program, folder)
+            results[name][0].append(elapsed * 1000)
+            results[name][1].append(rss)
+            results[name][2].append(cpu * 1000)
+    for name, (times, rss, cpu) in results.items():
+        print(f"{name:7} start-up median {statistics.median(times):7.1f} ms "
+              f"(min {min(times):.1f}, max {max(times):.1f}), CPU median {statistics.median(cpu):.1f} ms; "
+              f"resident median {statistics.median(rss)} kB")
+    time_ratio = statistics.median(results["orvane"][0]) / statistics.median(results["empty"][0])
+    rss_ratio = statistics.median(results["orvane"][1]) / statistics.median(results["empty"][1])
+    cpu_ratio = statistics.median(results["orvane"][2]) / statistics.median(results["empty"][2])
+    print(f"ratio   start-up {time_ratio:.2f} x (CPU {cpu_ratio:.2f} x), resident memory {rss_ratio:.2f} x "
+          f"(target 1.3 x)")
+    for name, program in programs.items():
+        _, _, rest, _ = start(program, folder, ("--idle", idle))
+        print(f"{name:7} idle: {rest.strip()} (target < 0.5 % for orvane)")
+    shutil.rmtree(folder)
+
+
+if __name__ == "__main__":
+    main()
