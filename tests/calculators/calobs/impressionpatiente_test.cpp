@@ -252,6 +252,14 @@ void ImpressionPatienteTest::policesEtPositions()
     QVERIFY(qAbs(gauche("Dates données") - 1200 / 20.0) < 1.5);
     QVERIFY(gauche("Imprimé") < 12);  // two spaces before the words
 
+    // Lines of one font follow one another at Arial's line height (1.15 of
+    // the size, 253 twips at 11 points), even where the desktop substitutes
+    // a font with taller lines.
+    // From the first print line to the tenth: nine lines (tops are rounded
+    // to whole points).
+    const double neufLignes = chercher(textes, "Echo à 32 SA")->haut - chercher(textes, "Date des dernières")->haut;
+    QVERIFY2(qAbs(neufLignes - 9 * 253 / 20.0) < 1.2, qPrintable(QString::number(neufLignes)));
+
     // The first line is one empty line below the top of the printable area.
     const double hautDocteur = chercher(textes, "DOCTEUR")->haut - margeHaut * kPointsParMillimetre;
     QVERIFY2(hautDocteur > 8 && hautDocteur < 20, qPrintable(QString::number(hautDocteur)));
