@@ -5,10 +5,8 @@
 #include "calculators/calobs/impressionpatiente.h"
 #include "calculators/calobs/sourceimprimantesysteme.h"
 #include "lumenkit/colorref.h"
-#include "lumenkit/controlfactory.h"
 #include "lumenkit/lumenbutton.h"
 #include "platform/platform.h"
-#include "platform/twips.h"
 #include "shell/services/adaptetaille.h"
 #include "shell/services/effetrelief.h"
 #include "shell/services/ombrecontrole.h"
@@ -34,48 +32,10 @@ using tess::calobs::TextesCalendrier;
 
 namespace {
 
-// Design size of the window and its controls, in twips.
-constexpr int kLargeurFenetre = 8400;
-constexpr int kHauteurFenetre = 7140;
-
-struct Place {
-    int gauche, haut, largeur, hauteur;
-};
-constexpr Place kLblDateConsultation{360, 240, 2400, 345};
-constexpr Place kTxtDate{3000, 240, 1560, 345};
-constexpr Place kLblDDR{360, 780, 7680, 300};
-constexpr Place kCalendar{1560, 1200, 5280, 4680};
-constexpr Place kCmdAv{480, 3240, 840, 480};
-constexpr Place kCmdAp{7080, 3240, 840, 480};
-constexpr Place kFrame{360, 780, 7680, 4980};
-constexpr Place kCmdCalend{360, 6360, 1800, 435};
-constexpr Place kLblCom[2]{{5220, 6420, 1320, 315}, {6780, 6420, 1260, 315}};
-// Inside Frame.
-constexpr Place kTxtDDR{240, 330, 7200, 315};
-constexpr Place kTxtDebut{240, 645, 7200, 315};
-constexpr Place kTxtTerme{240, 1020, 3000, 375};
-constexpr Place kTxtConge{240, 1470, 7200, 315};
-constexpr Place kTxtEchos{240, 1860, 7200, 900};
-constexpr Place kTxtEx{240, 2820, 7200, 315};
-constexpr Place kTxtExs{240, 3135, 7200, 630};
-constexpr Place kTxtAge{240, 3840, 7200, 315};
-constexpr Place kTxtDates{240, 4155, 7200, 630};
-
 constexpr int kOmbreLblDateConsultation = 75;
 constexpr int kOmbreTxtDate = 45;
 const QColor kGrisOmbre(0x80, 0x80, 0x80);
-const QColor kJauneClair(255, 255, 192);
-const QColor kRougeFonce(128, 0, 0);
-const QColor kOlive(128, 128, 0);
 constexpr Lumenkit::ColorRef kCouleurBarreDefilement = 0x80000000u;  // system colour 0: scroll bar
-
-constexpr int kTaillePoliceTextes = 9;
-
-void placer(QWidget* w, const Place& p)
-{
-    w->setGeometry(tess::twipsToPixels(p.gauche), tess::twipsToPixels(p.haut), tess::twipsToPixels(p.largeur),
-                   tess::twipsToPixels(p.hauteur));
-}
 
 const QString kCrLf = QStringLiteral("\r\n");
 
@@ -98,62 +58,8 @@ std::chrono::year_month_day versDate(const QDate& d)
                                        std::chrono::day{unsigned(d.day())}};
 }
 
-QLineEdit* creeLigne(QWidget* parent, const char* nom, const QString& nomAccessible)
-{
-    auto* boite = new QLineEdit(parent);
-    boite->setObjectName(QLatin1String(nom));
-    boite->setAccessibleName(nomAccessible);
-    boite->setReadOnly(true);
-    boite->setFrame(false);
-    return boite;
-}
-
-QPlainTextEdit* creeBloc(QWidget* parent, const char* nom, const QString& nomAccessible)
-{
-    auto* boite = new QPlainTextEdit(parent);
-    boite->setObjectName(QLatin1String(nom));
-    boite->setAccessibleName(nomAccessible);
-    boite->setReadOnly(true);
-    boite->setFrameShape(QFrame::NoFrame);
-    boite->setTabChangesFocus(true);
-    boite->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    boite->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    boite->setLineWrapMode(QPlainTextEdit::NoWrap);
-    boite->document()->setDocumentMargin(1);
-    return boite;
-}
-
-void styler(QWidget* w, bool gras, bool italique, bool souligne, const QColor& couleur = Qt::black)
-{
-    QFont font = w->font();
-    font.setPointSize(kTaillePoliceTextes);
-    font.setBold(gras);
-    font.setItalic(italique);
-    font.setUnderline(souligne);
-    w->setFont(font);
-    QPalette palette = w->palette();
-    palette.setColor(QPalette::Text, couleur);
-    palette.setColor(QPalette::Base, Qt::white);
-    w->setPalette(palette);
-}
-
-LumenButton* creeBoutonMois(QWidget* parent, const char* nom, const QString& legende, const QString& nomAccessible)
-{
-    // "Flat": caption style without border.
-    const Lumenkit::PropertyBag sac{{QStringLiteral("Caption"), legende},
-                                    {QStringLiteral("Style"), int(Lumenkit::Etiquette)},
-                                    {QStringLiteral("BorderStyle"), int(Lumenkit::None)},
-                                    {QStringLiteral("FontBold"), true}};
-    auto* bouton = qobject_cast<LumenButton*>(
-        Lumenkit::createControl(QLatin1String(Lumenkit::LumenButtonTypeName), sac, parent));
-    Q_ASSERT(bouton);
-    bouton->setObjectName(QLatin1String(nom));
-    bouton->setAccessibleName(nomAccessible);
-    bouton->setToolTip(nomAccessible);
-    return bouton;
-}
-
 }  // namespace
+
 
 FrmCalObs::FrmCalObs(tess::Platform& platform, tess::ShellServices& services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -179,149 +85,6 @@ FrmCalObs::~FrmCalObs() = default;
 void FrmCalObs::setSourceImprimante(std::unique_ptr<tess::calobs::SourceImprimante> source)
 {
     m_sourceImprimante = std::move(source);
-}
-
-// ---- Construction ------------------------------------------------------------
-
-void FrmCalObs::createControls()
-{
-    LblDateConsultation = new QLabel(QStringLiteral("Date Consultation"), this);
-    LblDateConsultation->setObjectName(QStringLiteral("LblDateConsultation"));
-    LblDateConsultation->setAlignment(Qt::AlignCenter);
-    LblDateConsultation->setFrameShape(QFrame::Box);
-    LblDateConsultation->setAutoFillBackground(true);
-    {
-        QPalette p = LblDateConsultation->palette();
-        p.setColor(QPalette::Window, Qt::black);
-        p.setColor(QPalette::WindowText, kJauneClair);
-        LblDateConsultation->setPalette(p);
-        QFont f = LblDateConsultation->font();
-        f.setBold(true);
-        LblDateConsultation->setFont(f);
-    }
-
-    TxtDate = new QLabel(this);
-    TxtDate->setObjectName(QStringLiteral("TxtDate"));
-    TxtDate->setAccessibleName(QStringLiteral("Date de consultation"));
-    TxtDate->setAlignment(Qt::AlignCenter);
-    TxtDate->setFrameShape(QFrame::Box);
-    TxtDate->setAutoFillBackground(true);
-    TxtDate->setMouseTracking(true);
-    montreDateInversee(false);
-
-    LblDDR = new QLabel(QStringLiteral("Date des dernières règles"), this);
-    LblDDR->setObjectName(QStringLiteral("LblDDR"));
-    LblDDR->setAlignment(Qt::AlignCenter);
-    {
-        QFont f = LblDDR->font();
-        f.setBold(true);
-        LblDDR->setFont(f);
-    }
-
-    Calendar = new QCalendarWidget(this);
-    Calendar->setObjectName(QStringLiteral("Calendar"));
-    Calendar->setAccessibleName(QStringLiteral("Date des dernières règles"));
-    Calendar->setLocale(QLocale(QLocale::French, QLocale::France));
-    Calendar->setFirstDayOfWeek(Qt::Monday);
-    Calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    Calendar->setGridVisible(true);
-    LblDDR->setBuddy(Calendar);
-
-    CmdAv = creeBoutonMois(this, "CmdAv", QStringLiteral("<<"), QStringLiteral("Mois précédent"));
-    CmdAp = creeBoutonMois(this, "CmdAp", QStringLiteral(">>"), QStringLiteral("Mois suivant"));
-
-    CmdCalend = new QPushButton(QStringLiteral("&Calendrier"), this);
-    CmdCalend->setObjectName(QStringLiteral("CmdCalend"));
-    CmdCalend->setToolTip(QStringLiteral("Nouvelle recherche"));
-    CmdCalend->setCursor(Qt::PointingHandCursor);
-    CmdCalend->setAutoDefault(false);
-    CmdCalend->setStyleSheet(QStringLiteral(
-        "QPushButton { background-color: white; border: 1px solid #808080; border-radius: 3px; }"
-        "QPushButton:focus { border: 2px solid #3070c0; }"
-        "QPushButton:pressed { background-color: #e8e8e8; }"));
-
-    const QString legendes[2] = {QStringLiteral("Imprimer"), QStringLiteral("Fermer")};
-    const QString bulles[2] = {QStringLiteral("Imprime pour la patiente"),
-                               QStringLiteral("Ferme et copie les résultats dans le presse-papier")};
-    for (int i = 0; i < 2; ++i) {
-        // Labels acting as buttons: a flat push button keeps them reachable
-        // by the keyboard and announced as buttons.
-        auto* etiquette = new QPushButton(legendes[i], this);
-        etiquette->setObjectName(QStringLiteral("LblCom(%1)").arg(i));
-        etiquette->setToolTip(bulles[i]);
-        etiquette->setFlat(true);
-        etiquette->setAutoDefault(false);
-        etiquette->setMouseTracking(true);
-        etiquette->setStyleSheet(QStringLiteral(
-            "QPushButton { border: none; background: transparent; font-weight: bold; }"
-            "QPushButton:focus { text-decoration: underline; }"));
-        LblCom[i] = etiquette;
-    }
-
-    createResultTexts();
-    m_relief = new tess::ReliefFrame(this);
-}
-
-void FrmCalObs::createResultTexts()
-{
-    Frame = new QGroupBox(QStringLiteral("CALENDRIER"), this);
-    Frame->setObjectName(QStringLiteral("Frame"));
-    Frame->setStyleSheet(QStringLiteral(
-        "QGroupBox#Frame { background-color: white; border: 1px solid #808080; margin-top: 1ex;"
-        " font-weight: bold; text-decoration: underline; }"
-        "QGroupBox#Frame::title { subcontrol-origin: margin; left: 10px; padding: 0 4px;"
-        " color: rgb(128, 128, 0); background-color: white; }"));
-
-    TxtDDR = creeLigne(Frame, "TxtDDR", QStringLiteral("Date des dernières règles"));
-    TxtDebut = creeLigne(Frame, "TxtDebut", QStringLiteral("Début de grossesse"));
-    TxtTerme = creeLigne(Frame, "TxtTerme", QStringLiteral("Terme"));
-    TxtTerme->setFrame(true);
-    TxtConge = creeLigne(Frame, "TxtConge", QStringLiteral("Congé maternité"));
-    TxtEchos = creeBloc(Frame, "TxtEchos", QStringLiteral("Échographies"));
-    TxtEx = creeLigne(Frame, "TxtEx", QStringLiteral("Examens facultatifs"));
-    TxtExs = creeBloc(Frame, "TxtExs", QStringLiteral("Dates des examens facultatifs"));
-    TxtAge = creeLigne(Frame, "TxtAge", QStringLiteral("Jour de la consultation"));
-    TxtDates = creeBloc(Frame, "TxtDates", QStringLiteral("Âge de la grossesse"));
-
-    styler(TxtDDR, true, false, false);
-    styler(TxtDebut, false, false, false, kRougeFonce);
-    styler(TxtTerme, true, false, false);
-    styler(TxtConge, false, true, false, kRougeFonce);
-    styler(TxtEchos, false, false, false);
-    styler(TxtEx, false, false, false);
-    styler(TxtExs, false, false, false);
-    styler(TxtAge, true, false, true);
-    styler(TxtDates, false, false, false);
-}
-
-void FrmCalObs::placeControls()
-{
-    resize(tess::twipsToPixels(kLargeurFenetre), tess::twipsToPixels(kHauteurFenetre));
-    placer(LblDateConsultation, kLblDateConsultation);
-    placer(TxtDate, kTxtDate);
-    placer(LblDDR, kLblDDR);
-    placer(Calendar, kCalendar);
-    placer(CmdAv, kCmdAv);
-    placer(CmdAp, kCmdAp);
-    placer(Frame, kFrame);
-    placer(CmdCalend, kCmdCalend);
-    for (int i = 0; i < 2; ++i) placer(LblCom[i], kLblCom[i]);
-    placer(TxtDDR, kTxtDDR);
-    placer(TxtDebut, kTxtDebut);
-    placer(TxtTerme, kTxtTerme);
-    placer(TxtConge, kTxtConge);
-    placer(TxtEchos, kTxtEchos);
-    placer(TxtEx, kTxtEx);
-    placer(TxtExs, kTxtExs);
-    placer(TxtAge, kTxtAge);
-    placer(TxtDates, kTxtDates);
-}
-
-void FrmCalObs::setTabOrder()
-{
-    const QList<QWidget*> ordre{Calendar, CmdAv,  CmdAp, CmdCalend, TxtDDR, TxtDebut,  TxtTerme, TxtConge,
-                                TxtEchos, TxtEx,  TxtExs, TxtAge,   TxtDates, LblCom[0], LblCom[1]};
-    for (int i = 1; i < ordre.size(); ++i) QWidget::setTabOrder(ordre[i - 1], ordre[i]);
 }
 
 void FrmCalObs::connectEvents()
