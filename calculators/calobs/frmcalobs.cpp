@@ -75,7 +75,7 @@ FrmCalObs::FrmCalObs(tess::Platform& platform, tess::ShellServices& services, QW
 
     createControls();
     placeControls();
-    setTabOrder();
+    placeTabOrder();
     connectEvents();
     Form_Load();
 }

@@ -66,7 +66,7 @@ private:
     void createControls();
     void createResultTexts();
     void placeControls();
-    void setTabOrder();
+    void placeTabOrder();
     void connectEvents();
     void Form_Load();
 

@@ -248,7 +248,7 @@ void FrmCalObs::placeControls()
     placer(TxtDates, kTxtDates);
 }
 
-void FrmCalObs::setTabOrder()
+void FrmCalObs::placeTabOrder()
 {
     const QList<QWidget*> ordre{Calendar, CmdAv,  CmdAp, CmdCalend, TxtDDR, TxtDebut,  TxtTerme, TxtConge,
                                 TxtEchos, TxtEx,  TxtExs, TxtAge,   TxtDates, LblCom[0], LblCom[1]};

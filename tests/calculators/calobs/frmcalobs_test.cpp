@@ -84,6 +84,7 @@ private slots:
     void etiquetteEnfonceePuisRelevee();
     void fondDegradeSelonOption();
     void dateInverseeSousLaSouris();
+    void controlesAccessiblesAuClavier();
 
 private:
     FrmCalObs* ouvrir();
@@ -428,6 +429,21 @@ void FrmCalObsTest::dateInverseeSousLaSouris()
     QApplication::sendEvent(m_fenetre, &mouvement);
     QCOMPARE(date->palette().color(QPalette::Window), systeme.color(QPalette::Base));
     QCOMPARE(date->palette().color(QPalette::WindowText), systeme.color(QPalette::WindowText));
+}
+
+void FrmCalObsTest::controlesAccessiblesAuClavier()
+{
+    QVERIFY(ouvrir());
+    for (const char* nom : {"Calendar", "CmdAv", "CmdAp", "CmdCalend", "LblCom(0)", "LblCom(1)", "TxtDDR", "TxtDebut",
+                            "TxtTerme", "TxtConge", "TxtEchos", "TxtEx", "TxtExs", "TxtAge", "TxtDates"}) {
+        QWidget* w = controle<QWidget>(nom);
+        QVERIFY2(w, nom);
+        const bool parTabulation = (w->focusPolicy() & Qt::TabFocus) || (w->focusProxy() != nullptr) ||
+                                   !w->findChildren<QWidget*>().isEmpty();
+        QVERIFY2(parTabulation, nom);
+        const auto* bouton = qobject_cast<QPushButton*>(w);
+        QVERIFY2(!w->accessibleName().isEmpty() || (bouton && !bouton->text().isEmpty()), nom);
+    }
 }
 
 QTEST_MAIN(FrmCalObsTest)
