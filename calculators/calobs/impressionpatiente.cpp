@@ -97,7 +97,8 @@ std::unique_ptr<QPrinter> ImpressionPatiente::imprimanteOuPdf(bool& versPdf)
 
 std::optional<QString> ImpressionPatiente::fichierPdf()
 {
-    const QString dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QDir(dossier).exists()) dossier = QDir::homePath();
     const QString propose = QDir(dossier).filePath(QStringLiteral("Calendrier obstétrical.pdf"));
     std::optional<QString> fichier = m_platform.saveFileName(kTitreChoixPdf, kFiltrePdf, propose);
     if (!fichier || fichier->trimmed().isEmpty()) return std::nullopt;
