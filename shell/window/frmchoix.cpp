@@ -56,7 +56,6 @@ FrmChoix::FrmChoix(Platform& platform, QWidget* parent)
     createMenus();
     // Eight titles share the design width: keep them on one line.
     menuBar()->setFont(designFont(DesignFamily::MsSansSerif, 8.25));
-    menuBar()->setStyleSheet(QStringLiteral("QMenuBar::item { padding: 2px 3px; }"));
     resize(m_surface->width(), m_surface->height() + menuBar()->sizeHint().height());
 
     // Load, in its fixed order
@@ -313,6 +312,11 @@ bool FrmChoix::eventFilter(QObject* watched, QEvent* event)
         if (m_background.size() / m_background.devicePixelRatio() != m_surface->size())
             m_background = renderPicture(QStringLiteral(":/pictures/fond.svg"), m_surface->size());
         painter.drawPixmap(0, 0, m_background);
+        // Shape2: the black rounded plate under the clock.
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::black);
+        painter.drawRoundedRect(LblT->geometry().adjusted(-4, -3, 4, 3), 6, 6);
         return true;
     }
     return QMainWindow::eventFilter(watched, event);

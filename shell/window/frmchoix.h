@@ -182,7 +182,6 @@ private:
     QFrame* Line4 = nullptr;
     ReliefFrame* m_relief = nullptr;  // Shape1, Line1 and Line2
     QLabel* LblD = nullptr;
-    QFrame* Shape2 = nullptr;
     QLabel* LblT = nullptr;
     QLabel* LblSaint = nullptr;
     std::array<ClickableLabel*, 2> LblMenu{};

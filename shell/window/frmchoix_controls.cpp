@@ -148,10 +148,8 @@ void FrmChoix::createClockAndLabels()
     setTextColour(LblD, QColor(128, 64, 0), Cream);
     LblD->setAccessibleName(QStringLiteral("Date du jour"));
 
-    Shape2 = new QFrame(m_surface);
-    Shape2->setObjectName(QStringLiteral("Shape2"));
-    Shape2->setGeometry(twips::rect(930, 1260, 765, 300));
-    Shape2->setStyleSheet(QStringLiteral("background: black; border-radius: 6px;"));
+    // Shape2, the black rounded plate under the clock, is painted with the
+    // background, 60 twips around LblT sideways and 45 above and below.
     LblT = new QLabel(m_surface);
     LblT->setObjectName(QStringLiteral("LblT"));
     LblT->setGeometry(twips::rect(990, 1305, 645, 210));
