@@ -57,6 +57,8 @@ FrmScore::FrmScore(Platform& platform, QWidget* parent)
     Load();
 }
 
+FrmScore::~FrmScore() { delete m_notice.data(); }
+
 void FrmScore::createControls()
 {
     m_focus = new SupportFocus(this);

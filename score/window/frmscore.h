@@ -30,6 +30,9 @@ class FrmScore : public QWidget {
     Q_OBJECT
 public:
     explicit FrmScore(Platform& platform, QWidget* parent = nullptr);
+    // Also destroys the notice if it is still there: it outlives the window
+    // on screen, not in memory.
+    ~FrmScore() override;
 
     int ongletCourant() const { return m_ongletCourant; }
     bool noticeDesactivee() const { return m_noticeDesactivee; }

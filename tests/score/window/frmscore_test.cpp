@@ -203,7 +203,6 @@ private slots:
             QVERIFY(!f.notice()->ChkM->isChecked());
             QCOMPARE(f.notice()->ChkM->text(), QStringLiteral("  Ne plus afficher"));
             QVERIFY(f.notice()->CmdFerme->Default());
-            delete f.notice();
         }
         // The clipboard gets the report whether or not the notice shows.
         QCOMPARE(banc.platform.clipboardHistory().size(), 1);
@@ -237,7 +236,6 @@ private slots:
         FrmScore& suivante = banc.ouvre();
         suivante.close();
         QCOMPARE(suivante.notice() != nullptr, octets == "0\r\n");
-        if (suivante.notice()) delete suivante.notice();
     }
 
     void messCfgNonEcritDitPourquoi()
@@ -266,7 +264,6 @@ private slots:
         f.close();
         QCOMPARE(f.notice(), premiere);
         QCOMPARE(banc.platform.clipboardHistory().size(), 1);
-        delete premiere;
     }
 };
 
