@@ -58,7 +58,16 @@ HelpPage locateHelpPage(const QString& programFolder, const QString& book, int t
     HelpPage page;
     const QString title = helpBookTitle(book);
     const QString folder = helpBookFolder(programFolder, book);
-    const bool pageGiven = QDir::isAbsolutePath(book.trimmed()) && isHtml(book.trimmed());
+    const QString trimmed = book.trimmed();
+    const bool pageGiven = QDir::isAbsolutePath(trimmed) && isHtml(trimmed);
+
+    const QFileInfo given(trimmed);
+    if (QDir::isAbsolutePath(trimmed) && given.isFile() && !pageGiven &&
+        !(trimmed.endsWith(QLatin1String(".hlp"), Qt::CaseInsensitive) && QFileInfo(folder).isDir())) {
+        page.path = given.absoluteFilePath();
+        page.external = true;
+        return page;
+    }
 
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
         page.errorMessage = QStringLiteral("Le fichier d'aide « %1 » est introuvable.").arg(title);
@@ -70,7 +79,7 @@ HelpPage locateHelpPage(const QString& programFolder, const QString& book, int t
         return page;
     }
     if (topic == 0) {
-        const QString contents = pageGiven ? QFileInfo(book.trimmed()).absoluteFilePath()
+        const QString contents = pageGiven ? given.absoluteFilePath()
                                            : QDir(folder).filePath(QStringLiteral("index.html"));
         if (!QFileInfo(contents).isFile()) {
             page.errorMessage =

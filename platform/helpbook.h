@@ -12,6 +12,10 @@ inline constexpr char kOrvaneHelpBook[] = "Aide_Orvane";
 struct HelpPage {
     QString path;          // the page to show, when found
     QString errorMessage;  // French, for the user, when not found
+    // The book is a document of another kind (a PDF, a text chosen as a
+    // personal help file): it has no topics and opens with the desktop's
+    // program instead of the help viewer.
+    bool external = false;
     bool found() const { return errorMessage.isEmpty(); }
 };
 
@@ -22,7 +26,8 @@ struct HelpPage {
 QString helpBookFolder(const QString& programFolder, const QString& book);
 
 // The page of `topic` in `book`; topic 0 is the contents page. An HTML
-// page given as the book is its own contents page.
+// page given as the book is its own contents page; any other existing
+// file given by its full path is an external document.
 HelpPage locateHelpPage(const QString& programFolder, const QString& book, int topic);
 
 // A readable name of the book for messages and window titles.

@@ -253,6 +253,14 @@ bool QtPlatform::showHelpPage(const QString& book, int topic)
                    QStringLiteral("Aide"));
         return false;
     }
+    if (page.external) {
+        if (openDocument(page.path))
+            return true;
+        messageBox(QStringLiteral("Le fichier d'aide « %1 » ne peut pas être ouvert.")
+                       .arg(QFileInfo(page.path).fileName()),
+                   MessageButtons::Ok, MessageIcon::Information, QStringLiteral("Aide"));
+        return false;
+    }
     const HelpPage contents = locateHelpPage(m_programFolder, book, 0);
     if (!m_helpViewer)
         m_helpViewer = std::make_unique<HelpViewer>();
@@ -279,6 +287,8 @@ bool QtPlatform::whatsThis(const QString& book, int topic, QWidget* control)
                    QStringLiteral("Aide"));
         return false;
     }
+    if (page.external)
+        return showHelpPage(book, topic);  // a document has no pop-up text
     QPoint where = QCursor::pos();
     if (control)
         where = control->mapToGlobal(QPoint(control->width(), control->height() / 2));

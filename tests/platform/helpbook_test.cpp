@@ -33,6 +33,8 @@ private slots:
         writeFile(m_folder.filePath("pages/memo.html"));
         writeFile(m_folder.filePath("pages/3.html"));
         QDir().mkpath(m_folder.filePath("Vide"));
+        writeFile(m_folder.filePath("memo.pdf"), "%PDF-1.4");
+        writeFile(m_folder.filePath("Ancien.hlp"), "?_");
     }
 
     void locates_data()
@@ -41,21 +43,25 @@ private slots:
         QTest::addColumn<int>("topic");
         QTest::addColumn<QString>("page");  // relative to the folder; empty: not found
         QTest::addColumn<QString>("messagePart");
+        QTest::addColumn<bool>("external");
         const QString root = m_folder.path();
-        QTest::newRow("sommaire par nom") << "Aide_Orvane" << 0 << "Aide_Orvane/index.html" << "";
-        QTest::newRow("rubrique 13") << "Aide_Orvane" << 13 << "Aide_Orvane/13.html" << "";
-        QTest::newRow("ancien nom .hlp") << "Aide_Orvane.hlp" << 13 << "Aide_Orvane/13.html" << "";
+        QTest::newRow("sommaire par nom") << "Aide_Orvane" << 0 << "Aide_Orvane/index.html" << "" << false;
+        QTest::newRow("rubrique 13") << "Aide_Orvane" << 13 << "Aide_Orvane/13.html" << "" << false;
+        QTest::newRow("ancien nom .hlp") << "Aide_Orvane.hlp" << 13 << "Aide_Orvane/13.html" << "" << false;
         QTest::newRow("rubrique absente") << "Aide_Orvane" << 99 << ""
-                                          << "La rubrique 99 n'existe pas dans l'aide « Aide_Orvane »";
-        QTest::newRow("rubrique négative") << "Aide_Orvane" << -1 << "" << "La rubrique -1";
+                                          << "La rubrique 99 n'existe pas dans l'aide « Aide_Orvane »" << false;
+        QTest::newRow("rubrique négative") << "Aide_Orvane" << -1 << "" << "La rubrique -1" << false;
         QTest::newRow("livre absent") << "Aide_Post-It" << 0 << ""
-                                      << "Le fichier d'aide « Aide_Post-It » est introuvable";
-        QTest::newRow("livre sans sommaire") << "Vide" << 0 << "" << "Le sommaire de l'aide « Vide »";
-        QTest::newRow("nom qui sort du dossier") << "../Aide_Orvane" << 0 << "" << "introuvable";
-        QTest::newRow("chemin complet d'un dossier") << root + "/Pediatrie" << 2 << "Pediatrie/2.html" << "";
-        QTest::newRow("chemin complet d'un .hlp") << root + "/Pediatrie.hlp" << 0 << "Pediatrie/index.html" << "";
-        QTest::newRow("page HTML : son propre sommaire") << root + "/pages/memo.html" << 0 << "pages/memo.html" << "";
-        QTest::newRow("page HTML : rubrique voisine") << root + "/pages/memo.html" << 3 << "pages/3.html" << "";
+                                      << "Le fichier d'aide « Aide_Post-It » est introuvable" << false;
+        QTest::newRow("livre sans sommaire") << "Vide" << 0 << "" << "Le sommaire de l'aide « Vide »" << false;
+        QTest::newRow("nom qui sort du dossier") << "../Aide_Orvane" << 0 << "" << "introuvable" << false;
+        QTest::newRow("chemin complet d'un dossier") << root + "/Pediatrie" << 2 << "Pediatrie/2.html" << "" << false;
+        QTest::newRow("chemin complet d'un .hlp") << root + "/Pediatrie.hlp" << 0 << "Pediatrie/index.html" << "" << false;
+        QTest::newRow("page HTML : son propre sommaire") << root + "/pages/memo.html" << 0 << "pages/memo.html" << "" << false;
+        QTest::newRow("page HTML : rubrique voisine") << root + "/pages/memo.html" << 3 << "pages/3.html" << "" << false;
+        QTest::newRow("document PDF : ouvert tel quel") << root + "/memo.pdf" << 0 << "memo.pdf" << "" << true;
+        QTest::newRow("ancien .hlp sans livre : ouvert tel quel") << root + "/Ancien.hlp" << 2 << "Ancien.hlp" << "" << true;
+        QTest::newRow("document absent") << root + "/absent.pdf" << 0 << "" << "introuvable" << false;
     }
 
     void locates()
@@ -64,7 +70,9 @@ private slots:
         QFETCH(int, topic);
         QFETCH(QString, page);
         QFETCH(QString, messagePart);
+        QFETCH(bool, external);
         const tess::HelpPage found = locateHelpPage(m_folder.path(), book, topic);
+        QCOMPARE(found.external, external);
         if (page.isEmpty()) {
             QVERIFY(!found.found());
             QVERIFY2(found.errorMessage.contains(messagePart), qPrintable(found.errorMessage));
