@@ -108,7 +108,11 @@ void FrmScore::Load()
 PageScore* FrmScore::Frame(int index)
 {
     PageScore*& page = m_frames[static_cast<std::size_t>(index)];
-    if (!page) page = creePage(index);
+    if (!page) {
+        page = creePage(index);
+        agrandisPour(*page);
+        placePages();
+    }
     return page;
 }
 
@@ -128,8 +132,6 @@ PageScore* FrmScore::creePage(int index)
     default: page = new PageHta(services, this); break;
     }
     page->hide();
-    agrandisPour(*page);
-    placePages();
     return page;
 }
 

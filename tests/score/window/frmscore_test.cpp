@@ -73,6 +73,9 @@ private slots:
         QCOMPARE(f.ongletCourant(), onglet);
         QCOMPARE(f.Tbs->currentIndex(), onglet - 1);
         for (int i = 0; i < 4; ++i) QCOMPARE(f.Frame(i)->isVisible(), i == onglet - 1);
+        // Every page, built now or later, fills the area under the strip.
+        const QRect zone(0, f.Tbs->height(), f.width(), f.height() - f.Tbs->height());
+        for (int i = 0; i < 4; ++i) QCOMPARE(f.Frame(i)->geometry(), zone);
     }
 
     void fenetreEtOnglets()
