@@ -139,6 +139,11 @@ void PageFramingham::createControls()
 
     for (QComboBox* liste : {CboAge, CboCT, CboHDL, CboT, CboPA}) liste->setEnabled(false);
 
+    // The keyboard follows the page from top to bottom.
+    const QList<QWidget*> ordre{OptS.options[0], OptS.options[1], CboAge,  CboCT,   CboHDL,
+                                CboT,            OptPA.options[0], OptPA.options[1], CboPA, CmdAide, CmdReset};
+    for (qsizetype i = 1; i < ordre.size(); ++i) QWidget::setTabOrder(ordre[i - 1], ordre[i]);
+
     connect(OptS.groupe, &QButtonGroup::idClicked, this, &PageFramingham::OptS_Click);
     connect(OptPA.groupe, &QButtonGroup::idClicked, this, &PageFramingham::OptPA_Click);
     connect(CboAge, &QComboBox::activated, this, &PageFramingham::CboAge_Click);

@@ -136,6 +136,12 @@ void PageInsuffisance::createControls()
     colonne->addStretch();
     colonne->addLayout(bas);
 
+    // The keyboard follows the page from top to bottom.
+    QList<QWidget*> ordre{OptHF.options[0], OptHF.options[1], CmdInfoIC};
+    for (QComboBox* liste : tout) ordre << liste;
+    ordre << CmdResetIC;
+    for (qsizetype i = 1; i < ordre.size(); ++i) QWidget::setTabOrder(ordre[i - 1], ordre[i]);
+
     connect(OptHF.groupe, &QButtonGroup::idClicked, this, &PageInsuffisance::OptHF_Click);
     connect(CmdResetIC, &LumenButton::Click, this, &PageInsuffisance::CmdResetIC_Click);
     connect(CmdInfoIC, &LumenButton::Click, this, [this] {

@@ -72,6 +72,22 @@ private slots:
         }
     }
 
+    void auClavier()
+    {
+        BancScore banc;
+        FrmScore& f = banc.ouvre();
+        f.Tbs->setCurrentIndex(1);
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        PageFramingham& p = *f.pageFramingham();
+        p.OptS.options[0]->click();
+        p.CboHDL->setFocus();
+        QTest::keyClick(p.CboHDL, Qt::Key_Down);
+        QCOMPARE(p.CboHDL->currentIndex(), 0);
+        QCOMPARE(p.P[2]->text(), QStringLiteral("-1"));
+        QCOMPARE(p.PTot->text(), QStringLiteral("-1"));
+    }
+
     void lAgeChangeLesPointsDuCholesterolEtDuTabac()
     {
         BancScore banc;

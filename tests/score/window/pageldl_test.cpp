@@ -5,6 +5,7 @@
 #include "lumenkit/lumenbutton.h"
 #include "score/window/pageldl.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -110,6 +111,29 @@ private slots:
         p.Txt->setPlainText(QStringLiteral("retouché"));
         p.Chk[0]->click();
         QCOMPARE(p.Txt->toPlainText().split(QLatin1Char('\n')).first(), QStringLiteral(" Prévention secondaire :"));
+    }
+
+    // A box ticked with the mouse hands the focus to the out-of-sight holder
+    // (no focus frame left on the page); from the keyboard the focus stays,
+    // so that keyboard users keep their place.
+    void focusApresUneCoche()
+    {
+        BancScore banc;
+        FrmScore& f = banc.ouvre();
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        PageLdl& p = *f.pageLdl();
+
+        p.Chk[2]->setFocus();
+        QTest::keyClick(p.Chk[2], Qt::Key_Space);
+        QVERIFY(p.Chk[2]->isChecked());
+        QVERIFY(p.Txt->toPlainText().startsWith(QStringLiteral("Prévention primaire : 1 facteur(s)")));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(p.Chk[2]));
+
+        QTest::mouseClick(p.Chk[4], Qt::LeftButton, {}, QPoint(8, p.Chk[4]->height() / 2));
+        QVERIFY(p.Chk[4]->isChecked());
+        QVERIFY(p.Txt->toPlainText().startsWith(QStringLiteral("Prévention primaire : 2 facteur(s)")));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("CmdFocus"));
     }
 
     void documentEtAide()
