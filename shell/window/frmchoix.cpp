@@ -43,10 +43,11 @@ std::filesystem::path toPath(const QString& folder)
 
 }  // namespace
 
-FrmChoix::FrmChoix(Platform& platform, QWidget* parent)
+FrmChoix::FrmChoix(Platform& platform, StickyNotesHooks notes, QWidget* parent)
     : QMainWindow(parent),
       m_platform(platform),
-      m_keeper(settings::SettingsStore(toPath(platform.programFolder())), platform)
+      m_keeper(settings::SettingsStore(toPath(platform.programFolder())), platform),
+      m_notes(std::move(notes))
 {
     setObjectName(QStringLiteral("FrmChoix"));
     setWindowTitle(QString::fromUtf8(Caption));

@@ -42,7 +42,16 @@ public:
     static constexpr const char* TrayTip = "Tessaline Médical";
     static constexpr const char* HelpBook = "Aide_Orvane";
 
-    explicit FrmChoix(Platform& platform, QWidget* parent = nullptr);
+    // The sticky notes (desk utilities) plug in here: loading the first
+    // note, bringing their menu entries up to date, removing their tray
+    // icon. Given at construction, since the Load may already need them.
+    struct StickyNotesHooks {
+        std::function<void()> loadFirstNote;
+        std::function<void()> updateMenuEntries;
+        std::function<void()> removeTrayIcon;
+    };
+
+    explicit FrmChoix(Platform& platform, StickyNotesHooks notes = {}, QWidget* parent = nullptr);
     ~FrmChoix() override;
 
     // First display: centred and shown, or left in the tray when the
@@ -66,13 +75,6 @@ public:
     QAction* menuAction(const QString& name) const;
     QMenu* menu(const QString& name) const;
 
-    // The sticky notes (desk utilities) plug in here: loading the first
-    // note, bringing the menu entries up to date, removing their tray icon.
-    struct StickyNotesHooks {
-        std::function<void()> loadFirstNote;
-        std::function<void()> updateMenuEntries;
-        std::function<void()> removeTrayIcon;
-    };
     void setStickyNotesHooks(StickyNotesHooks hooks) { m_notes = std::move(hooks); }
 
     // Inspection, for tests and the benchmark.

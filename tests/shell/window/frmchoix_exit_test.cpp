@@ -69,10 +69,9 @@ private slots:
                                        soundOn ? "#TRUE#" : "#FALSE#"));
         ScriptedPlatform platform;
         platform.setProgramFolder(folder.path());
-        FrmChoix window(platform);
-        window.showAtStart();
         bool notesIconRemoved = false;
-        window.setStickyNotesHooks({{}, {}, [&] { notesIconRemoved = true; }});
+        FrmChoix window(platform, {{}, {}, [&] { notesIconRemoved = true; }});
+        window.showAtStart();
         QSignalSpy unloaded(&window, &FrmChoix::unloaded);
         platform.queueMessageAnswer(MessageAnswer::Yes);
         if (fromTray)

@@ -8,6 +8,7 @@
 #include "testfolder.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
@@ -245,6 +246,37 @@ private slots:
         window.menuAction("mnuReduit")->trigger();  // off
         window.menuAction("mnuReduit")->trigger();  // on again: told only once
         QCOMPARE(int(platform.messages().size()), 1);
+    }
+
+    void stickyNotesLoadAtLoadInTheTrayElseAtFirstActivation_data()
+    {
+        QTest::addColumn<bool>("tray");
+        QTest::addColumn<int>("loadsAtLoad");
+        QTest::addColumn<int>("loadsAfterActivations");
+        QTest::newRow("starting in the tray") << true << 1 << 1;
+        QTest::newRow("starting shown") << false << 0 << 1;
+    }
+
+    void stickyNotesLoadAtLoadInTheTrayElseAtFirstActivation()
+    {
+        QFETCH(bool, tray);
+        QFETCH(int, loadsAtLoad);
+        QFETCH(int, loadsAfterActivations);
+        TestFolder folder;
+        folder.write("ORV.cfg", orvCfg("#TRUE#", tray ? "#TRUE#" : "#FALSE#", "#FALSE#", "#FALSE#",
+                                       "#FALSE#", "#TRUE#"));
+        ScriptedPlatform platform;
+        platform.setProgramFolder(folder.path());
+        int loads = 0;
+        int updates = 0;
+        FrmChoix window(platform, {[&] { ++loads; }, [&] { ++updates; }, {}});
+        QCOMPARE(loads, loadsAtLoad);
+        QCOMPARE(updates, loadsAtLoad);
+        for (int i = 0; i < 2; ++i) {
+            QEvent activate(QEvent::WindowActivate);
+            QApplication::sendEvent(&window, &activate);
+        }
+        QCOMPARE(loads, loadsAfterActivations);
     }
 
     void tabGoesThroughTheControlsInReadingOrder()
