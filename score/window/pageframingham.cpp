@@ -86,14 +86,14 @@ void PageFramingham::createControls()
     sexe->addStretch();
 
     auto* grille = new QGridLayout;
-    grille->setHorizontalSpacing(6);
-    grille->setVerticalSpacing(3);
+    grille->setHorizontalSpacing(10);
+    grille->setVerticalSpacing(1);
     int ligne = 0;
+    // Each list under its caption, its points beside it.
     const auto ajouteListe = [&](const QString& texte, QComboBox* liste, QLabel* points) {
-        grille->addWidget(libelle(texte, kTexte, this, liste), ligne, 0);
-        grille->addWidget(liste, ligne, 1);
-        grille->addWidget(points, ligne, 2);
-        ++ligne;
+        grille->addWidget(libelle(texte, kTexte, this, liste), ligne++, 0, 1, 2);
+        grille->addWidget(liste, ligne, 0);
+        grille->addWidget(points, ligne++, 1);
     };
     ajouteListe(QStringLiteral("Tranche d'âge"), CboAge, P[0]);
     ajouteListe(QStringLiteral("Cholestérol total (g/l)"), CboCT, P[1]);
@@ -103,9 +103,9 @@ void PageFramingham::createControls()
     traitement->addWidget(OptPA.options[0]);
     traitement->addWidget(OptPA.options[1]);
     traitement->addStretch();
-    grille->addLayout(traitement, ligne++, 0, 1, 3);
+    grille->addLayout(traitement, ligne++, 0, 1, 2);
     ajouteListe(QStringLiteral("PA systolique"), CboPA, P[4]);
-    grille->setColumnStretch(0, 1);
+    grille->setColumnMinimumWidth(0, enPixels(2400));
 
     auto* resultats = new QGridLayout;
     resultats->setVerticalSpacing(3);
@@ -121,8 +121,8 @@ void PageFramingham::createControls()
 
     auto* raz = new QVBoxLayout;
     raz->setSpacing(0);
-    raz->addWidget(CmdReset, 0, Qt::AlignHCenter);
     raz->addWidget(libelle(QStringLiteral("RAZ"), kTexte, this), 0, Qt::AlignHCenter);
+    raz->addWidget(CmdReset, 0, Qt::AlignHCenter);
     auto* bas = new QHBoxLayout;
     bas->addWidget(CmdAide, 0, Qt::AlignBottom);
     bas->addStretch();

@@ -97,8 +97,8 @@ void PageHta::createControls()
 
     auto* raz = new QVBoxLayout;
     raz->setSpacing(0);
-    raz->addWidget(CmdRAZ, 0, Qt::AlignHCenter);
     raz->addWidget(libelle(QStringLiteral("RAZ"), kTexte, this), 0, Qt::AlignHCenter);
+    raz->addWidget(CmdRAZ, 0, Qt::AlignHCenter);
     auto* bas = new QHBoxLayout;
     bas->addWidget(CmdRisque, 0, Qt::AlignBottom);
     bas->addStretch();

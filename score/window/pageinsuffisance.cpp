@@ -121,8 +121,8 @@ void PageInsuffisance::createControls()
 
     auto* raz = new QVBoxLayout;
     raz->setSpacing(0);
-    raz->addWidget(CmdResetIC, 0, Qt::AlignHCenter);
     raz->addWidget(libelle(QStringLiteral("RAZ"), kTexte, this), 0, Qt::AlignHCenter);
+    raz->addWidget(CmdResetIC, 0, Qt::AlignHCenter);
     auto* bas = new QHBoxLayout;
     bas->addStretch();
     bas->addLayout(raz);
