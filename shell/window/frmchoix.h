@@ -74,6 +74,9 @@ public:
     // windows of the desk utilities that own some of them.
     QAction* menuAction(const QString& name) const;
     QMenu* menu(const QString& name) const;
+    // ImgPT, the sticky-note picture (hidden until the notes are active);
+    // the notes connect to its clicked / rightPressed signals.
+    ClickableLabel* stickyNoteIcon() const { return ImgPT; }
 
     void setStickyNotesHooks(StickyNotesHooks hooks) { m_notes = std::move(hooks); }
 
