@@ -5,12 +5,15 @@
 #include "platform/programfolder.h"
 #include "platform/qtplatform.h"
 #include "score/window/frmscore.h"
+#include "score/window/gardepressepapiers.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLocale>
 #include <QMessageBox>
 #include <QTimer>
 
+#include <chrono>
 #include <cstdio>
 
 namespace {
@@ -18,6 +21,10 @@ namespace {
 // Start-up benchmark: with this variable set, the program writes "peint" on
 // its standard output as soon as its window has been painted once, and quits.
 constexpr char kQuitterApresAffichage[] = "TESSALINE_QUITTER_APRES_AFFICHAGE";
+
+// How long the program keeps its report on the clipboard once its windows
+// are closed, when nothing else is copied meanwhile.
+constexpr std::chrono::hours kGardeDuPressePapiers{1};
 
 class QuitteApresPeinture : public QObject {
 public:
@@ -51,6 +58,14 @@ int main(int argc, char* argv[])
         return 1;
     }
     tess::QtPlatform platform(dossier.folder, QStringLiteral("Tessaline"));
+
+    // The report copied at closing must outlive the windows (see
+    // GardePressePapiers).
+    QApplication::setQuitOnLastWindowClosed(false);
+    tess::score::GardePressePapiers garde(QGuiApplication::clipboard(), kGardeDuPressePapiers);
+    QObject::connect(&application, &QGuiApplication::lastWindowClosed, &garde,
+                     &tess::score::GardePressePapiers::derniereFenetreFermee);
+    QObject::connect(&garde, &tess::score::GardePressePapiers::fini, &application, &QCoreApplication::quit);
 
     tess::score::FrmScore fenetre(platform);
     if (qEnvironmentVariableIsSet(kQuitterApresAffichage))
