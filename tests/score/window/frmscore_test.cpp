@@ -241,6 +241,19 @@ private slots:
         QCOMPARE(suivante.notice() != nullptr, octets == "0\r\n");
     }
 
+    void entreeFermeLaNotice()
+    {
+        BancScore banc;
+        FrmScore& f = banc.ouvre();
+        f.close();
+        QPointer<FrmMessage> notice = f.notice();
+        notice->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(notice));
+        QTest::keyClick(notice, Qt::Key_Return);
+        QCOMPARE(banc.lis(QStringLiteral("Mess.cfg")), QByteArray("0\r\n"));
+        QTRY_VERIFY(notice.isNull());
+    }
+
     void messCfgNonEcritDitPourquoi()
     {
         BancScore banc;
