@@ -65,6 +65,13 @@ public:
     ScalingFactors& scalingFactors() override { return m_factors; }
     Platform& platform() override { return m_platform; }
 
+    // The sticky notes switch NotesActive in memory, then have ORV.cfg
+    // rewritten with all ten fields (whatever the answer to their question).
+    void setNotesActive(bool on) { m_settings.NotesActive = toFlag(on); }
+    // Rewrites ORV.cfg from the settings in memory; tells the user once per
+    // run when it cannot.
+    void saveShellSettings();
+
     // Shows a calculator without waiting. From the toolbar the main window
     // hides (its state stays normal, so the calculator shows it again when
     // it closes); from the tray it stays where it is.
@@ -156,7 +163,6 @@ private:
     void launchScore(int tab);
     void launchEntry(const settings::LaunchEntry& entry);
     void offerRestart();
-    void saveShellSettings();
 
     // Tray
     void showTrayIcon();

@@ -50,6 +50,18 @@ private slots:
         QCOMPARE(folder.read("ORV.cfg"), orv);
     }
 
+    void stickyNotesSwitchIsSavedWithTheOtherFields()
+    {
+        TestFolder folder;
+        folder.write("ORV.cfg", orvCfg("#FALSE#", "#FALSE#", "#FALSE#", "#TRUE#"));
+        ScriptedPlatform platform;
+        prepare(platform, folder);
+        FrmChoix window(platform);
+        window.setNotesActive(true);
+        window.saveShellSettings();
+        QCOMPARE(folder.read("ORV.cfg"), orvCfg("#FALSE#", "#FALSE#", "#FALSE#", "#TRUE#", "#FALSE#", "#TRUE#"));
+    }
+
     void optionsPersistAcrossARestart()
     {
         TestFolder folder;
