@@ -113,9 +113,10 @@ void FrmChoix::createToolbar()
     }
 
     const QFont labelFont = timesFont(9.75, true);
-    const std::array<const char*, 2> texts = {"Perso", "Réduire"};
-    const std::array<int, 2> lefts = {4560, 5280};
-    const std::array<int, 2> widths = {540, 750};
+    // LblReduire(0) "Réduire", LblReduire(1) "Perso" (left of it).
+    const std::array<const char*, 2> texts = {"Réduire", "Perso"};
+    const std::array<int, 2> lefts = {5280, 4560};
+    const std::array<int, 2> widths = {750, 540};
     for (int i = 1; i >= 0; --i) {
         auto* label = new ClickableLabel(QString::fromUtf8(texts[i]), PctChoix);
         label->setObjectName(QStringLiteral("LblReduire(%1)").arg(i));

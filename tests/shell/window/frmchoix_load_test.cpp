@@ -51,6 +51,10 @@ private slots:
         QVERIFY(!control<ClickableLabel>(window, "LblReduire(0)")->isVisibleTo(&window));
         QVERIFY(!control<ClickableLabel>(window, "LblReduire(1)")->isVisibleTo(&window));
         QCOMPARE(control<ClickableLabel>(window, "LblReduire(0)")->x(), 4560 / 15);
+        QCOMPARE(control<ClickableLabel>(window, "LblReduire(0)")->text(), QStringLiteral("Réduire"));
+        QCOMPARE(control<ClickableLabel>(window, "LblReduire(0)")->toolTip(), QStringLiteral("Réduire en icone"));
+        QCOMPARE(control<ClickableLabel>(window, "LblReduire(1)")->text(), QStringLiteral("Perso"));
+        QCOMPARE(control<ClickableLabel>(window, "LblReduire(1)")->width(), 540 / 15);
         QVERIFY(!control<ClickableLabel>(window, "ImgPT")->isVisibleTo(&window));
         QCOMPARE(control<QLabel>(window, "Lbl1")->text(), QStringLiteral("Docteur "));
         QCOMPARE(control<QLabel>(window, "Lbl2")->text(), QString());
