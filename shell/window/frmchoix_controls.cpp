@@ -188,7 +188,7 @@ void FrmChoix::createClockAndLabels()
     LblJF->setWordWrap(true);
     LblJF->setAlignment(Qt::AlignCenter);
     LblJF->setGeometry(twips::rect(1095, 3200, 630, 435));
-    LblJF->setFont(timesFont(8.25, true));
+    LblJF->setFont(designFont(DesignFamily::MsSansSerif, 8.25, true));
     LblJF->setColours(MenuNormal);
     connect(LblJF, &ClickableLabel::clicked, this, &FrmChoix::LblJF_Click);
     connect(LblJF, &ClickableLabel::hovered, this, [this] { highlightMenuLabel(LblJF); });
