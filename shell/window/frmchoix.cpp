@@ -81,7 +81,7 @@ void FrmChoix::showAtStart()
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
-    if (isOn(m_settings.TrayAtLaunch) && trayUsable())
+    if (isOn(m_settings.TrayAtLaunch) && m_hideOnMinimise)
         return;  // already minimised and hidden in the tray
     if (isOn(m_settings.TrayAtLaunch))
         showMinimized();
@@ -188,14 +188,13 @@ void FrmChoix::setUpTrayIcon()
         return;
     }
     LblReduire[0]->show();
-    if (!trayUsable()) {
+    if (!trayUsable() || !showTrayIcon()) {
         // Hidden without a tray, the window could never be found again.
         m_hideOnMinimise = false;
         tellNoTrayOnce();
         setWindowState(Qt::WindowMinimized);
         return;
     }
-    showTrayIcon();
     setWindowState(Qt::WindowMinimized);
     hide();
 }

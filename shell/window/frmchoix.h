@@ -165,7 +165,7 @@ private:
     void offerRestart();
 
     // Tray
-    void showTrayIcon();
+    bool showTrayIcon();  // false when no icon could be made
     void removeTrayIcons();
     void trayIcon_Clicked(TrayClick click, QPoint where);
     void tellNoTrayOnce();
@@ -212,6 +212,7 @@ private:
     bool m_hideOnMinimise = false;
     bool m_activatedOnce = false;
     bool m_noTrayTold = false;
+    bool m_trayFailed = false;
     bool m_unloading = false;
     QList<QAction*> m_launchActions;
 };

@@ -105,10 +105,8 @@ void FrmChoix::mnuReduit_Click()
         entry->setChecked(true);
         LblReduire[0]->show();
         m_settings.TrayAtLaunch = FlagOn;
-        m_hideOnMinimise = trayUsable();
-        if (trayUsable())
-            showTrayIcon();
-        else
+        m_hideOnMinimise = trayUsable() && showTrayIcon();
+        if (!m_hideOnMinimise)
             tellNoTrayOnce();
         setWindowState(windowState() | Qt::WindowMinimized);
     }

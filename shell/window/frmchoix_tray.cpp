@@ -11,19 +11,22 @@
 
 namespace tess {
 
-bool FrmChoix::trayUsable() const { return m_platform.isTrayAvailable(); }
+bool FrmChoix::trayUsable() const { return m_platform.isTrayAvailable() && !m_trayFailed; }
 
 // The icon is made the first time it is shown: most practitioners never use
 // the tray, and the start-up need not pay for it.
-void FrmChoix::showTrayIcon()
+bool FrmChoix::showTrayIcon()
 {
     if (!m_trayIcon) {
         m_trayIcon = m_platform.createTrayIcon(windowIcon(), QString::fromUtf8(TrayTip));
-        if (!m_trayIcon)
-            return;
+        if (!m_trayIcon) {
+            m_trayFailed = true;  // from now on, the task bar instead
+            return false;
+        }
         connect(m_trayIcon.get(), &TrayIcon::clicked, this, &FrmChoix::trayIcon_Clicked);
     }
     m_trayIcon->show();
+    return true;
 }
 
 void FrmChoix::removeTrayIcons()
