@@ -245,6 +245,9 @@ bool FrmChoix::isMainWindowNormal() const { return !isMinimized(); }
 
 void FrmChoix::showMainWindow()
 {
+    // A calculator closed by the unload must not bring the window back.
+    if (m_unloading)
+        return;
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();

@@ -4,6 +4,8 @@
 
 #include "shell/window/frmchoix.h"
 
+#include "calculators/calobs/frmcalobs.h"
+
 namespace tess {
 
 void FrmChoix::openToolbarWindow(ToolbarTarget target, bool fromTray)
@@ -27,9 +29,12 @@ void FrmChoix::openToolbarWindow(ToolbarTarget target, bool fromTray)
 
 // First toolbar button and the tray's "Calendrier Obstétrical": FrmCalObs,
 // shown with showCalculator(window, fromTray).
+// The window destroys itself when it closes; the main window's unload
+// closes it first if it is still open.
 void FrmChoix::openPregnancyCalendar(bool fromTray)
 {
-    (void)fromTray;
+    auto* calendar = new FrmCalObs(m_platform, *this);
+    showCalculator(*calendar, fromTray);
 }
 
 // "Prescription ROACCUTANE": FrmRoAc, modal (Platform::runModal).

@@ -8,11 +8,29 @@
 #include "testfolder.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QPointer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 
 using namespace tess;
+
+static QWidget* findTopLevel(const char* className)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits(className))
+            return w;
+    return nullptr;
+}
+
+static void closeOtherWindows(const QWidget& main)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != &main && w->isWindow() && w->isVisible())
+            w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 class FrmChoixMenusTest : public QObject {
     Q_OBJECT
@@ -22,14 +40,18 @@ private slots:
     {
         QTest::addColumn<int>("button");
         QTest::addColumn<int>("sounds");
+        QTest::addColumn<bool>("mainStaysVisible");
+        // Button 0 opens the pregnancy calendar, which hides the main window;
+        // the other calculators have not joined the program yet.
         for (int i = 0; i < 6; ++i)
-            QTest::addRow("button %d", i) << i << (i == 3 ? 0 : 1);
+            QTest::addRow("button %d", i) << i << (i == 3 ? 0 : 1) << (i != 0);
     }
 
     void toolbarButtonsClickWithSoundExceptPeakFlow()
     {
         QFETCH(int, button);
         QFETCH(int, sounds);
+        QFETCH(bool, mainStaysVisible);
         TestFolder folder;
         folder.write("ORV.cfg", orvCfg("#TRUE#", "#FALSE#", "#FALSE#", "#TRUE#"));
         ScriptedPlatform platform;
@@ -40,7 +62,61 @@ private slots:
         QCOMPARE(int(platform.soundsPlayed().size()), sounds);
         if (sounds)
             QCOMPARE(platform.soundsPlayed().front(), SoundId::Click);
-        QVERIFY(window.isVisible());  // no calculator joined yet: the window stays
+        QCOMPARE(window.isVisible(), mainStaysVisible);
+        closeOtherWindows(window);
+    }
+
+    void pregnancyCalendarHidesAndGivesBackTheMainWindow()
+    {
+        TestFolder folder;
+        ScriptedPlatform platform;
+        platform.setProgramFolder(folder.path());
+        FrmChoix window(platform);
+        window.show();
+        emit window.toolbarButton(0)->Click();
+        QWidget* calendar = findTopLevel("FrmCalObs");
+        QVERIFY(calendar);
+        QVERIFY(calendar->isVisible());
+        QVERIFY(!window.isVisible());
+        calendar->close();
+        QVERIFY(window.isVisible());
+    }
+
+    void pregnancyCalendarFromTheTrayLeavesTheMainWindowAlone()
+    {
+        TestFolder folder;
+        ScriptedPlatform platform;
+        platform.setProgramFolder(folder.path());
+        FrmChoix window(platform);
+        window.show();
+        window.setWindowState(Qt::WindowMinimized);
+        window.hide();
+        QAction* entry = window.menuAction("mnuCal");
+        QVERIFY(entry);
+        QCOMPARE(entry->text(), QStringLiteral("Calendrier Obstétrical"));
+        entry->trigger();
+        QWidget* calendar = findTopLevel("FrmCalObs");
+        QVERIFY(calendar);
+        QVERIFY(calendar->isVisible());
+        calendar->close();
+        QVERIFY(!window.isVisible());  // a minimised main window stays in the tray
+    }
+
+    void unloadClosesAnOpenCalendarWithoutShowingTheMainWindow()
+    {
+        TestFolder folder;
+        ScriptedPlatform platform;
+        platform.setProgramFolder(folder.path());
+        auto* window = new FrmChoix(platform);
+        window->show();
+        emit window->toolbarButton(0)->Click();
+        QPointer<QWidget> calendar = findTopLevel("FrmCalObs");
+        QVERIFY(calendar);
+        window->close();
+        QVERIFY(!window->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(calendar.isNull());
+        delete window;
     }
 
     void riskEntriesWriteTheTabAndStartScore_data()
