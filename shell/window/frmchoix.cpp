@@ -93,13 +93,13 @@ void FrmChoix::showAtStart()
 
 void FrmChoix::createToolbarTooltips()
 {
-    const auto& specs = toolbarButtons();
-    for (std::size_t i = 0; i < specs.size(); ++i) {
-        const ToolbarButtonSpec& spec = specs[i];
-        m_bulles.CreeBulle(this, spec.balloon);
-        m_bulles.AjouteBulle(ImgIcone[i], QString::fromUtf8(spec.toolTip), spec.tipBackground,
-                             spec.tipText, spec.tipMaxWidth, ToolbarTipDelayMs, ToolbarTipVisibleMs,
-                             spec.tipCentred);
+    const auto& entries = toolbarButtons();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const ToolbarButtonEntry& entry = entries[i];
+        m_bulles.CreeBulle(this, entry.balloon);
+        m_bulles.AjouteBulle(ImgIcone[i], QString::fromUtf8(entry.toolTip), entry.tipBackground,
+                             entry.tipText, entry.tipMaxWidth, ToolbarTipDelayMs, ToolbarTipVisibleMs,
+                             entry.tipCentred);
     }
 }
 

@@ -88,20 +88,20 @@ void FrmChoix::createToolbar()
     Line4 = makeLine(m_surface, QColor(224, 224, 224), 1);
     m_relief = new ReliefFrame(PctChoix);
 
-    const auto& specs = toolbarButtons();
-    for (std::size_t i = 0; i < specs.size(); ++i) {
-        const ToolbarButtonSpec& spec = specs[i];
-        const QString toolTip = QString::fromUtf8(spec.toolTip);
+    const auto& entries = toolbarButtons();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const ToolbarButtonEntry& entry = entries[i];
+        const QString toolTip = QString::fromUtf8(entry.toolTip);
         const Lumenkit::PropertyBag bag{
             {QStringLiteral("Style"), int(Lumenkit::Image)},
             {QStringLiteral("Caption"), QString()},
-            {QStringLiteral("Picture"), renderPicture(QString::fromLatin1(spec.picture), QSize(32, 32))},
+            {QStringLiteral("Picture"), renderPicture(QString::fromLatin1(entry.picture), QSize(32, 32))},
             {QStringLiteral("BackColor"), int(Lumenkit::fromQColor(PctChoix->palette().color(QPalette::Window)))},
         };
         auto* button = static_cast<LumenButton*>(
             Lumenkit::createControl(QString::fromLatin1(Lumenkit::LumenButtonTypeName), bag, PctChoix));
         button->setObjectName(QStringLiteral("ImgIcone(%1)").arg(i));
-        button->setGeometry(twips::rect(spec.leftTwips, ToolbarButtonTop, ToolbarButtonSize, ToolbarButtonSize));
+        button->setGeometry(twips::rect(entry.leftTwips, ToolbarButtonTop, ToolbarButtonSize, ToolbarButtonSize));
         button->setAccessibleName(toolTip);  // a picture only: screen readers read the tip
         button->setMouseTracking(true);
         const int index = static_cast<int>(i);

@@ -11,17 +11,17 @@ namespace tess {
 
 MainMenus::MainMenus(QMenuBar& bar, QWidget& owner)
 {
-    for (const MenuEntrySpec& spec : mainMenuTable()) {
-        const QString name = QString::fromUtf8(spec.name);
-        const QString caption = QString::fromUtf8(spec.caption);
-        const QString parentName = QString::fromUtf8(spec.parent);
+    for (const MenuEntryRow& entry : mainMenuTable()) {
+        const QString name = QString::fromUtf8(entry.name);
+        const QString caption = QString::fromUtf8(entry.caption);
+        const QString parentName = QString::fromUtf8(entry.parent);
         QMenu* parent = parentName.isEmpty() ? nullptr : m_menus.value(parentName);
         Q_ASSERT(parentName.isEmpty() || parent);
 
         QAction* action = nullptr;
-        if (spec.flags & Submenu) {
+        if (entry.flags & Submenu) {
             QMenu* menu = nullptr;
-            if (spec.flags & DetachedPopup)
+            if (entry.flags & DetachedPopup)
                 menu = new QMenu(caption, &owner);
             else if (parent)
                 menu = parent->addMenu(caption);
@@ -38,14 +38,14 @@ MainMenus::MainMenus(QMenuBar& bar, QWidget& owner)
             action = bar.addAction(caption);  // a title that acts when clicked
         }
         action->setObjectName(name);
-        if (spec.shortcut[0] != '\0') {
-            action->setShortcut(QKeySequence(QString::fromLatin1(spec.shortcut)));
+        if (entry.shortcut[0] != '\0') {
+            action->setShortcut(QKeySequence(QString::fromLatin1(entry.shortcut)));
             action->setShortcutContext(Qt::WindowShortcut);
         }
-        action->setCheckable(spec.flags & Checkable);
-        action->setChecked(spec.flags & Checked);
-        action->setEnabled(!(spec.flags & Disabled));
-        action->setVisible(!(spec.flags & Hidden));
+        action->setCheckable(entry.flags & Checkable);
+        action->setChecked(entry.flags & Checked);
+        action->setEnabled(!(entry.flags & Disabled));
+        action->setVisible(!(entry.flags & Hidden));
         m_actions.insert(name, action);
     }
 }

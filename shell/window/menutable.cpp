@@ -2,9 +2,9 @@
 
 namespace tess {
 
-const std::vector<MenuEntrySpec>& mainMenuTable()
+const std::vector<MenuEntryRow>& mainMenuTable()
 {
-    static const std::vector<MenuEntrySpec> table = {
+    static const std::vector<MenuEntryRow> table = {
         // Documents (entries built from the program folder at load)
         {"", "mnuDocument", "&Documents", "", Submenu},
         {"mnuDocument", "mnuHlp", "Format  .hlp", "", Submenu},

@@ -18,7 +18,7 @@ enum MenuEntryFlag : unsigned {
     DetachedPopup = 1u << 6,   // not in the bar: popped up by code
 };
 
-struct MenuEntrySpec {
+struct MenuEntryRow {
     const char* parent;    // control name of the menu holding it; "" = menu bar / top level
     const char* name;      // control name, e.g. "mnuReduit", "mnuItem1(0)"
     const char* caption;   // UTF-8, "-" for a separator
@@ -26,6 +26,6 @@ struct MenuEntrySpec {
     unsigned flags;
 };
 
-const std::vector<MenuEntrySpec>& mainMenuTable();
+const std::vector<MenuEntryRow>& mainMenuTable();
 
 }  // namespace tess

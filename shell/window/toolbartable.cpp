@@ -2,9 +2,9 @@
 
 namespace tess {
 
-const std::array<ToolbarButtonSpec, 7>& toolbarButtons()
+const std::array<ToolbarButtonEntry, 7>& toolbarButtons()
 {
-    static const std::array<ToolbarButtonSpec, 7> buttons = {{
+    static const std::array<ToolbarButtonEntry, 7> buttons = {{
         {120, ":/pictures/calobs.svg", "Calendrier obstétrical", false, QColor(0, 100, 200),
          Qt::white, 80, true, ToolbarTarget::PregnancyCalendar},
         {840, ":/pictures/imc.svg", "Indice de masse corporelle", true, QColor(0, 100, 0),

@@ -20,7 +20,7 @@ enum class ToolbarTarget {
     Exit,               // the exit sequence
 };
 
-struct ToolbarButtonSpec {
+struct ToolbarButtonEntry {
     int leftTwips;
     const char* picture;  // Qt resource path
     const char* toolTip;  // UTF-8
@@ -37,6 +37,6 @@ inline constexpr int ToolbarButtonSize = 600;      // twips, square
 inline constexpr int ToolbarTipDelayMs = 200;
 inline constexpr int ToolbarTipVisibleMs = 5000;
 
-const std::array<ToolbarButtonSpec, 7>& toolbarButtons();
+const std::array<ToolbarButtonEntry, 7>& toolbarButtons();
 
 }  // namespace tess

@@ -6,7 +6,7 @@
 #include "calculators/calobs/sourceimprimante.h"
 #include "fauxshell.h"
 #include "lumenkit/lumenbutton.h"
-#include "pdfinspection.h"
+#include "pdflecture.h"
 #include "platform/scriptedplatform.h"
 #include "shell/services/effetrelief.h"
 

@@ -4,7 +4,7 @@
 #include "calculators/calobs/calculcalendrier.h"
 #include "calculators/calobs/impressionpatiente.h"
 #include "calculators/calobs/sourceimprimante.h"
-#include "pdfinspection.h"
+#include "pdflecture.h"
 #include "platform/scriptedplatform.h"
 
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "pdfinspection.h"
+#include "pdflecture.h"
 
 #include <QProcess>
 #include <QRegularExpression>
