@@ -241,7 +241,7 @@ QString QtPlatform::findExecutable(const QString& name) const
 void QtPlatform::playSound(SoundId sound)
 {
     if (!m_sounds)
-        m_sounds = std::make_unique<SoundPlayer>();
+        m_sounds = std::make_unique<SoundPlayer>(SoundPlayer::defaultModulePath());
     m_sounds->play(sound);
 }
 

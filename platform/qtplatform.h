@@ -1,8 +1,8 @@
 #pragma once
 // The real platform: Qt Widgets dialogues with French buttons, QClipboard,
-// QDesktopServices, QProcess::startDetached, Qt Multimedia (set up at the
-// first sound only), our own help viewer, QSystemTrayIcon and XDG desktop
-// entries.
+// QDesktopServices, QProcess::startDetached, the sound module (loaded at
+// the first sound only, see soundplayer.h), our own help viewer,
+// QSystemTrayIcon and XDG desktop entries.
 
 #include <memory>
 

@@ -1,43 +1,69 @@
 #include "platform/soundplayer.h"
 
-#include <QAudioDevice>
+#include <QCoreApplication>
 #include <QFile>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QLibrary>
+
+#include "platform/sound/soundmodule.h"
 
 namespace tess {
 
-SoundPlayer::SoundPlayer()
-    : m_hasOutput(!QMediaDevices::audioOutputs().isEmpty())
-{
-}
+SoundPlayer::SoundPlayer(QString modulePath) : m_modulePath(std::move(modulePath)) {}
 
-SoundPlayer::~SoundPlayer() = default;
+SoundPlayer::~SoundPlayer()
+{
+    // The module itself stays loaded until the process ends: unloading
+    // Qt Multimedia and the audio libraries under their own threads is not
+    // safe.
+    if (m_close)
+        m_close(m_player);
+}
 
 QString SoundPlayer::resourcePath(SoundId sound)
 {
     return QStringLiteral(":/sounds/%1.wav").arg(static_cast<int>(sound));
 }
 
+QString SoundPlayer::defaultModulePath()
+{
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+           QLatin1String(soundmodule::kFileName);
+}
+
+void SoundPlayer::load()
+{
+    m_state = State::Unavailable;
+    if (m_modulePath.isEmpty() || !QFile::exists(m_modulePath))
+        return;
+    QLibrary module(m_modulePath);
+    module.setLoadHints(QLibrary::PreventUnloadHint);
+    if (!module.load())
+        return;
+    const auto open = reinterpret_cast<soundmodule::OpenFunction>(module.resolve(soundmodule::kOpenSymbol));
+    const auto play = reinterpret_cast<soundmodule::PlayFunction>(module.resolve(soundmodule::kPlaySymbol));
+    const auto close = reinterpret_cast<soundmodule::CloseFunction>(module.resolve(soundmodule::kCloseSymbol));
+    if (!open || !play || !close)
+        return;
+    m_player = open(soundmodule::kVersion);
+    if (!m_player) {
+        m_state = State::NoOutput;
+        return;
+    }
+    m_play = play;
+    m_close = close;
+    m_state = State::Ready;
+}
+
 void SoundPlayer::play(SoundId sound)
 {
-    if (!m_hasOutput)
+    if (m_state == State::NotLoaded)
+        load();
+    if (m_state != State::Ready)
         return;
-    const int id = static_cast<int>(sound);
-    auto found = m_effects.find(id);
-    if (found == m_effects.end()) {
-        const QString path = resourcePath(sound);
-        if (!QFile::exists(path))
-            return;
-        auto effect = std::make_unique<QSoundEffect>();
-        effect->setSource(QUrl(QStringLiteral("qrc") + path));
-        found = m_effects.emplace(id, std::move(effect)).first;
-    }
-    // A sound still playing starts again from its beginning. A device that
-    // fails later leaves QSoundEffect in its error state: still silent.
-    found->second->stop();
-    found->second->play();
+    const QString path = resourcePath(sound);
+    if (!QFile::exists(path))
+        return;
+    m_play(m_player, static_cast<int>(sound), path.toUtf8().constData());
 }
 
 }  // namespace tess

@@ -107,7 +107,7 @@ private slots:
     {
         // With or without a sound device (none on a test machine), playing
         // returns at once and nothing is reported.
-        tess::SoundPlayer player;
+        tess::SoundPlayer player(QStringLiteral(TESS_SOUND_MODULE));
         for (int id = 16; id <= 19; ++id)
             player.play(SoundId(id));
         player.play(SoundId(42));  // no such sound: silence
