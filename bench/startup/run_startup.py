@@ -5,7 +5,9 @@ Starts each program N times in turn (on the current DISPLAY, e.g. Xvfb),
 measures the time from starting the process to its first painted window and
 the resident memory at that moment, then runs each once idle with the clock
 ticking and reports the CPU it used. Targets: time and memory within 1.3 x
-the empty window's; idle CPU under 0.5 % of one core.
+the empty window's; idle CPU under 0.5 % of one core. Also reports how many
+shared objects each has loaded once painted, and fails when Orvane has
+loaded Qt Multimedia by then (the sounds load it at the first sound only).
 
 Usage: run_startup.py <build folder> [runs] [idle seconds]
 """
@@ -41,6 +43,14 @@ def start(program, folder, extra=()):
     return elapsed, rss, rest, children_cpu() - cpu_before
 
 
+def fields(rest, tag):
+    """The key=value fields of the line of `rest` that starts with `tag`."""
+    for line in rest.splitlines():
+        if line.startswith(tag + " "):
+            return dict(item.split("=", 1) for item in line.split()[1:])
+    return {}
+
+
 def main():
     build = pathlib.Path(sys.argv[1])
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 15
@@ -50,8 +60,9 @@ def main():
     folder = tempfile.mkdtemp(prefix="tess-bench-")
     shutil.copy(build / "bin" / "Saints.txt", folder)
     results = {name: ([], [], []) for name in programs}
+    loaded = {}
     for name, program in programs.items():  # warm the file cache
-        start(program, folder)
+        loaded[name] = fields(start(program, folder)[2], "loaded")
     for _ in range(runs):
         for name, program in programs.items():
             elapsed, rss, _, cpu = start(program, folder)
@@ -67,10 +78,16 @@ def main():
     cpu_ratio = statistics.median(results["orvane"][2]) / statistics.median(results["empty"][2])
     print(f"ratio   start-up {time_ratio:.2f} x (CPU {cpu_ratio:.2f} x), resident memory {rss_ratio:.2f} x "
           f"(target 1.3 x)")
+    for name, found in loaded.items():
+        print(f"{name:7} shared objects once painted: {found.get('shared_objects', '?')}, "
+              f"Qt Multimedia loaded: {'yes' if found.get('multimedia') == '1' else 'no'}")
     for name, program in programs.items():
         _, _, rest, _ = start(program, folder, ("--idle", idle))
-        print(f"{name:7} idle: {rest.strip()} (target < 0.5 % for orvane)")
+        idle_line = next((line for line in rest.splitlines() if line.startswith("idle ")), rest.strip())
+        print(f"{name:7} idle: {idle_line} (target < 0.5 % for orvane)")
     shutil.rmtree(folder)
+    if loaded["orvane"].get("multimedia") != "0":
+        sys.exit("orvane: Qt Multimedia is loaded at start-up (or the probe did not say)")
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QSet>
 #include <QTimer>
 #include <QWidget>
 
@@ -31,6 +32,33 @@ long residentKilobytes()
     return -1;
 }
 
+// Shared objects mapped into the process, and whether Qt Multimedia is one
+// of them: the sounds load it at the first sound only, never at start-up.
+struct SharedObjects {
+    int count = 0;
+    bool multimedia = false;
+};
+
+SharedObjects sharedObjects()
+{
+    SharedObjects found;
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return found;
+    QSet<QByteArray> paths;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const int slash = line.indexOf('/');
+        if (slash < 0 || !line.contains(".so"))
+            continue;
+        const QByteArray path = line.mid(slash);
+        paths.insert(path);
+        if (path.contains("/libQt6Multimedia"))
+            found.multimedia = true;
+    }
+    found.count = int(paths.size());
+    return found;
+}
+
 }  // namespace
 
 StartupProbe::StartupProbe(QWidget& window, int idleSeconds) : QObject(&window), m_idleSeconds(idleSeconds)
@@ -51,6 +79,10 @@ bool StartupProbe::eventFilter(QObject* watched, QEvent* event)
 void StartupProbe::reportPainted()
 {
     std::printf("painted rss_kb=%ld\n", residentKilobytes());
+    std::fflush(stdout);
+    // After the line the runner times.
+    const SharedObjects objects = sharedObjects();
+    std::printf("loaded shared_objects=%d multimedia=%d\n", objects.count, objects.multimedia ? 1 : 0);
     std::fflush(stdout);
     if (m_idleSeconds <= 0) {
         QCoreApplication::exit(0);
