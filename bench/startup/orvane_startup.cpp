@@ -4,7 +4,6 @@
 #include "platform/programfolder.h"
 #include "platform/qtplatform.h"
 #include "shell/window/frmchoix.h"
-#include "shell/window/picture.h"
 #include "startupprobe.h"
 
 #include <QApplication>
@@ -13,7 +12,6 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvane"));
-    QApplication::setWindowIcon(tess::renderIcon(QStringLiteral(":/pictures/orvane.svg")));
     tess::installFrenchTranslation(application);
     const tess::ProgramFolderChoice folder = tess::resolveProgramFolder();
     if (!folder.ok())
@@ -21,6 +19,7 @@ int main(int argc, char* argv[])
     tess::QtPlatform platform(folder.folder, QStringLiteral("Tessaline"));
     application.setQuitOnLastWindowClosed(false);
     tess::FrmChoix window(platform);
+    QApplication::setWindowIcon(window.windowIcon());
     StartupProbe probe(window, idleSecondsFromArguments(argc, argv));
     window.showAtStart();
     return application.exec();

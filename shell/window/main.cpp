@@ -13,11 +13,11 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvane"));
-    QApplication::setWindowIcon(tess::renderIcon(QStringLiteral(":/pictures/orvane.svg")));
     tess::installFrenchTranslation(application);
 
     const tess::ProgramFolderChoice folder = tess::resolveProgramFolder();
     if (!folder.ok()) {
+        QApplication::setWindowIcon(tess::renderIcon(QStringLiteral(":/pictures/orvane.svg")));
         QMessageBox::critical(nullptr, QStringLiteral("Tessaline"), folder.errorMessage);
         return 1;
     }
@@ -28,6 +28,9 @@ int main(int argc, char* argv[])
     // only when the main window is unloaded.
     application.setQuitOnLastWindowClosed(false);
     tess::FrmChoix window(platform);
+    // The main window draws the program's icon; the other windows take it
+    // from there rather than have it drawn twice at start-up.
+    QApplication::setWindowIcon(window.windowIcon());
     QObject::connect(&window, &tess::FrmChoix::unloaded, &application, &QApplication::quit,
                      Qt::QueuedConnection);
     window.showAtStart();
