@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <set>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -18,9 +20,34 @@ extern char** environ;
 
 namespace {
 
+// The shared objects mapped into the process `pid` (alive or not yet
+// waited for: a process that has already ended shows none).
+struct Bibliotheques {
+    int nombre = 0;
+    bool multimedia = false;
+};
+
+Bibliotheques bibliotheques(pid_t pid)
+{
+    Bibliotheques trouvees;
+    std::ifstream carte("/proc/" + std::to_string(pid) + "/maps");
+    std::set<std::string> chemins;
+    std::string ligne;
+    while (std::getline(carte, ligne)) {
+        const auto barre = ligne.find('/');
+        if (barre == std::string::npos || ligne.find(".so", barre) == std::string::npos) continue;
+        const std::string chemin = ligne.substr(barre);
+        chemins.insert(chemin);
+        if (chemin.find("/libQt6Multimedia") != std::string::npos) trouvees.multimedia = true;
+    }
+    trouvees.nombre = static_cast<int>(chemins.size());
+    return trouvees;
+}
+
 // Spawns `programme` and returns the seconds until it wrote its line, or a
-// negative value when it failed.
-double demarre(const char* programme, const std::string& dossier)
+// negative value when it failed. `charge`, when given, receives what the
+// program had loaded once painted, read after the time is taken.
+double demarre(const char* programme, const std::string& dossier, Bibliotheques* charge = nullptr)
 {
     int tube[2];
     if (pipe(tube) != 0) return -1;
@@ -46,6 +73,7 @@ double demarre(const char* programme, const std::string& dossier)
     while (lu.find("peint") == std::string::npos && (n = read(tube[0], tampon, sizeof tampon)) > 0)
         lu.append(tampon, static_cast<std::size_t>(n));
     const auto fin = std::chrono::steady_clock::now();
+    if (charge) *charge = bibliotheques(pid);
     close(tube[0]);
     int etat = 0;
     waitpid(pid, &etat, 0);
@@ -69,6 +97,35 @@ void mesure(benchmark::State& state, const char* programme)
 }
 
 void BM_DemarrageScore(benchmark::State& state) { mesure(state, TESS_SCORE_EXE); }
+
+// What score has loaded once painted: Qt Multimedia is loaded by the first
+// sound only, never at start-up. The program quits right after its paint,
+// so a reading that finds nothing mapped is tried again.
+void BM_BibliothequesScore(benchmark::State& state)
+{
+    setenv("TESSALINE_QUITTER_APRES_AFFICHAGE", "1", 1);
+    const std::filesystem::path dossier = std::filesystem::temp_directory_path() / "tess-bench-score";
+    std::filesystem::create_directories(dossier);
+    Bibliotheques charge;
+    for (auto _ : state) {
+        for (int essai = 0; essai < 20 && charge.nombre == 0; ++essai) {
+            if (demarre(TESS_SCORE_EXE, dossier.string(), &charge) < 0) {
+                state.SkipWithError("le programme n'a pas peint sa fenêtre");
+                return;
+            }
+        }
+    }
+    if (charge.nombre == 0) {
+        state.SkipWithError("la carte mémoire du programme n'a pas pu être lue");
+        return;
+    }
+    if (charge.multimedia) {
+        state.SkipWithError("Qt Multimedia est chargé dès le démarrage");
+        return;
+    }
+    state.counters["bibliotheques"] = charge.nombre;
+}
+BENCHMARK(BM_BibliothequesScore)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Both programs in turn, so that a change of the machine's load weighs on
 // both alike; the counter "rapport" is score's time over the empty window's.
