@@ -8,7 +8,7 @@ packages=(
   libqt6sql6-sqlite qt6-translations-l10n qt6-qpa-plugins
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool xclip poppler-utils imagemagick sqlite3
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-liberation
 )
 missing=()
 for p in "${packages[@]}"; do
