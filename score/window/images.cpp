@@ -1,6 +1,7 @@
 #include "score/window/images.h"
 
 #include <QFont>
+#include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -79,6 +80,18 @@ QPixmap information()
     p.setPen(QColor(20, 70, 160));
     p.drawText(QRectF(1, 1, 20, 20), Qt::AlignCenter, QStringLiteral("?"));
     return image;
+}
+
+QLabel* flecheChoixDuSexe(const char* objectName, QWidget* parent)
+{
+    auto* fleche = new QLabel(parent);
+    fleche->setObjectName(QString::fromLatin1(objectName));
+    fleche->setPixmap(flecheRouge());
+    fleche->setAccessibleName(QStringLiteral("Choisir d'abord le sexe"));
+    QSizePolicy place = fleche->sizePolicy();
+    place.setRetainSizeWhenHidden(true);
+    fleche->setSizePolicy(place);
+    return fleche;
 }
 
 }  // namespace tess::score::images

@@ -39,10 +39,7 @@ void PageFramingham::createControls()
 {
     OptS = paireOptions("OptS", QStringLiteral("Homme"), QStringLiteral("Femme"), kTexte, this);
     OptPA = paireOptions("OptPA", QStringLiteral("Non traitée"), QStringLiteral("Traitée"), kTexte, this);
-    Img = new QLabel(this);
-    Img->setObjectName(QStringLiteral("Img"));
-    Img->setPixmap(images::flecheRouge());
-    Img->setAccessibleName(QStringLiteral("Choisir d'abord le sexe"));
+    Img = images::flecheChoixDuSexe("Img", this);
 
     CboAge = listeDeroulante("CboAge", listes::ageFramingham(), this);
     CboCT = listeDeroulante("CboCT", listes::cholesterolTotal(), this);

@@ -42,10 +42,7 @@ std::array<QComboBox*, 8> PageInsuffisance::listes() const
 void PageInsuffisance::createControls()
 {
     OptHF = paireOptions("OptHF", QStringLiteral("Homme"), QStringLiteral("Femme"), kTexte, this);
-    ImgIC = new QLabel(this);
-    ImgIC->setObjectName(QStringLiteral("ImgIC"));
-    ImgIC->setPixmap(images::flecheRouge());
-    ImgIC->setAccessibleName(QStringLiteral("Choisir d'abord le sexe"));
+    ImgIC = images::flecheChoixDuSexe("ImgIC", this);
 
     // The lists that depend on the sex stay empty until a sex is chosen.
     CboAgeIC = listeDeroulante("CboAgeIC", listes::ageInsuffisance(), this);

@@ -56,6 +56,20 @@ private slots:
         QCOMPARE(actives(p), (QList<bool>{true, true, true, true, true}));
     }
 
+    void laPageNeBougePasQuandLaFlecheDisparait()
+    {
+        BancScore banc;
+        banc.ecris("score.ini", "2\r\n");
+        PageFramingham& p = *banc.ouvre().pageFramingham();
+        QVERIFY(p.isVisible());
+        QCoreApplication::processEvents();
+        const QPoint placeDeLAge = p.CboAge->pos();
+        p.OptS.options[0]->click();  // Homme
+        QVERIFY(p.Img->isHidden());
+        QCoreApplication::processEvents();
+        QCOMPARE(p.CboAge->pos(), placeDeLAge);
+    }
+
     void listesDansLOrdre()
     {
         BancScore banc;
