@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "platform/qtplatform.h"
+#include "platform/soundplayer.h"
 #include "shell/services/adaptetaille.h"
 
 namespace {
@@ -23,12 +24,13 @@ void BM_PlatformConstruction(benchmark::State& state)
 }
 BENCHMARK(BM_PlatformConstruction);
 
-// The first sound pays for Qt Multimedia; the next ones do not.
+// The first sound pays for loading the sound module and Qt Multimedia; the
+// next ones do not.
 void BM_FirstSound(benchmark::State& state)
 {
     for (auto _ : state) {
-        tess::QtPlatform platform(QDir::tempPath(), QStringLiteral("Tessaline"));
-        platform.playSound(tess::SoundId::Tick);
+        tess::SoundPlayer player(QStringLiteral(TESS_SOUND_MODULE));
+        player.play(tess::SoundId::Tick);
     }
 }
 // Once per process: later runs would find Qt Multimedia already set up.
@@ -36,10 +38,10 @@ BENCHMARK(BM_FirstSound)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_NextSound(benchmark::State& state)
 {
-    tess::QtPlatform platform(QDir::tempPath(), QStringLiteral("Tessaline"));
-    platform.playSound(tess::SoundId::Tick);
+    tess::SoundPlayer player(QStringLiteral(TESS_SOUND_MODULE));
+    player.play(tess::SoundId::Tick);
     for (auto _ : state)
-        platform.playSound(tess::SoundId::Tick);
+        player.play(tess::SoundId::Tick);
 }
 BENCHMARK(BM_NextSound)->Unit(benchmark::kMicrosecond);
 
