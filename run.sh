@@ -5,7 +5,9 @@ set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")"
 ./scripts/install-deps.sh
 build=build
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+# Only the programs: the tests and benchmarks have their own build folders.
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+      -DTESS_BUILD_TESTS=OFF -DTESS_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)"
 program=$build/bin/Orvane
 [ -x "$program" ] || program=$build/bin/lumenkit-gallery
