@@ -3,11 +3,11 @@
 #include "common/atomicfile.h"
 #include "lumenkit/lumenbutton.h"
 #include "platform/platform.h"
+#include "platform/twipsgeometry.h"
 #include "score/core/fichiersscore.h"
 #include "score/window/boutons.h"
 #include "score/window/couleurs.h"
 #include "score/window/elements.h"
-#include "score/window/twips.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -44,7 +44,7 @@ FrmMessage::FrmMessage(Platform& platform, QWidget* parent)
     CmdFerme = placeBouton("CmdFerme",
                            {{"Style", Etiquette}, {"Caption", QStringLiteral("Fermer")},
                             {"BackColor", couleurs::kFenetre}},
-                           this, enPixels(1100, 375));
+                           this, twips::size(1100, 375));
     CmdFerme->setDefault(true);
 
     auto* colonne = new QVBoxLayout(this);
@@ -56,7 +56,7 @@ FrmMessage::FrmMessage(Platform& platform, QWidget* parent)
     bas->addWidget(CmdFerme);
     colonne->addLayout(bas);
 
-    setMinimumSize(enPixels(3570, 1380));
+    setMinimumSize(twips::size(3570, 1380));
     adjustSize();
     if (const QScreen* ecran = QGuiApplication::primaryScreen())
         move(ecran->availableGeometry().center() - rect().center());

@@ -2,6 +2,7 @@
 
 #include "common/atomicfile.h"
 #include "platform/platform.h"
+#include "platform/twipsgeometry.h"
 #include "score/core/fichiersscore.h"
 #include "score/window/bandeonglets.h"
 #include "score/window/couleurs.h"
@@ -11,7 +12,6 @@
 #include "score/window/pageinsuffisance.h"
 #include "score/window/pageldl.h"
 #include "score/window/supportfocus.h"
-#include "score/window/twips.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -88,7 +88,7 @@ void FrmScore::Load()
 
     // The window opens at its drawn size, or larger when the desktop's font
     // needs more room than the original one did.
-    QSize taille = enPixels(4785, 5775);
+    QSize taille = twips::size(4785, 5775);
     taille.setWidth(std::max(taille.width(), Tbs->sizeHint().width()));
     setMinimumSize(taille);
     resize(taille);

@@ -2,13 +2,13 @@
 
 #include "lumenkit/lumenbutton.h"
 #include "platform/platform.h"
+#include "platform/twipsgeometry.h"
 #include "score/core/framingham.h"
 #include "score/core/rapports.h"
 #include "score/window/boutons.h"
 #include "score/window/couleurs.h"
 #include "score/window/images.h"
 #include "score/window/supportfocus.h"
-#include "score/window/twips.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -60,7 +60,7 @@ void PageFramingham::createControls()
     RCVR = resultat("RCVR", QStringLiteral("Score recalibré (/1,5)"), couleurs::kRouge, this);
     for (QLabel* label : {PTot, RCV, RCVR}) {
         couleurs::peint(label, couleurs::kFondClasse, label == PTot ? couleurs::kRougeFonce : couleurs::kRouge);
-        label->setMinimumWidth(enPixels(1100));
+        label->setMinimumWidth(twipsToPixels(1100));
         label->setFrameShape(QFrame::StyledPanel);
     }
 
@@ -68,11 +68,11 @@ void PageFramingham::createControls()
     CmdAide = placeBouton("CmdAide",
                           {{"Style", Etiquette}, {"Caption", QStringLiteral("Aide")},
                            {"BackColor", couleurs::kPageFramingham}, {"FontBold", true}},
-                          this, enPixels(900, 375));
+                          this, twips::size(900, 375));
     CmdReset = placeBouton("CmdReset",
                            {{"Style", Image}, {"Picture", images::remiseAZero()},
                             {"BackColor", couleurs::kPageFramingham}},
-                           this, enPixels(450, 450), QStringLiteral("Remise à zéro de la page"));
+                           this, twips::size(450, 450), QStringLiteral("Remise à zéro de la page"));
 
     // Sex row, with the arrow pointing at it.
     auto* sexe = new QHBoxLayout;
@@ -102,7 +102,7 @@ void PageFramingham::createControls()
     traitement->addStretch();
     grille->addLayout(traitement, ligne++, 0, 1, 2);
     ajouteListe(QStringLiteral("PA systolique"), CboPA, P[4]);
-    grille->setColumnMinimumWidth(0, enPixels(2400));
+    grille->setColumnMinimumWidth(0, twipsToPixels(2400));
 
     auto* resultats = new QGridLayout;
     resultats->setVerticalSpacing(3);

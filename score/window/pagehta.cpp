@@ -2,13 +2,13 @@
 
 #include "lumenkit/lumenbutton.h"
 #include "platform/platform.h"
+#include "platform/twipsgeometry.h"
 #include "score/core/rapports.h"
 #include "score/core/risquehta.h"
 #include "score/window/boutons.h"
 #include "score/window/couleurs.h"
 #include "score/window/elements.h"
 #include "score/window/images.h"
-#include "score/window/twips.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -46,7 +46,7 @@ void PageHta::createControls()
     LblRisque->setAccessibleName(QStringLiteral("Classe de risque"));
     LblRisque->setAlignment(Qt::AlignCenter);
     LblRisque->setFrameShape(QFrame::Box);
-    LblRisque->setMinimumHeight(enPixels(0, 480).height());
+    LblRisque->setMinimumHeight(twipsToPixels(480));
     QFont grande = LblRisque->font();
     grande.setBold(true);
     grande.setPointSizeF(grande.pointSizeF() * 1.6);
@@ -58,21 +58,21 @@ void PageHta::createControls()
     LblComment->setAccessibleName(QStringLiteral("Conseil de traitement"));
     LblComment->setAlignment(Qt::AlignCenter);
     LblComment->setWordWrap(true);
-    LblComment->setMinimumHeight(enPixels(0, 660).height());
+    LblComment->setMinimumHeight(twipsToPixels(660));
     LblComment->setTextInteractionFlags(Qt::TextSelectableByMouse);
     couleurs::couleurTexte(LblComment, kTexte);
 
     using namespace Lumenkit;
     CmdInfoHTA = placeBouton("CmdInfoHTA",
                              {{"Style", Image}, {"Picture", images::information()}, {"BackColor", couleurs::kPageHta}},
-                             this, enPixels(450, 450), QStringLiteral("Informations sur l'HTA et le risque"));
+                             this, twips::size(450, 450), QStringLiteral("Informations sur l'HTA et le risque"));
     CmdRisque = placeBouton("CmdRisque",
                             {{"Style", Etiquette}, {"Caption", QStringLiteral("Classes de risque")},
                              {"BackColor", couleurs::kPageHta}, {"FontBold", true}},
-                            this, enPixels(2200, 375));
+                            this, twips::size(2200, 375));
     CmdRAZ = placeBouton("CmdRAZ",
                          {{"Style", Image}, {"Picture", images::remiseAZero()}, {"BackColor", couleurs::kPageHta}},
-                         this, enPixels(450, 450), QStringLiteral("Remise à zéro de la page"));
+                         this, twips::size(450, 450), QStringLiteral("Remise à zéro de la page"));
 
     auto* listesColonne = new QVBoxLayout;
     listesColonne->setSpacing(2);

@@ -2,13 +2,13 @@
 
 #include "lumenkit/lumenbutton.h"
 #include "platform/platform.h"
+#include "platform/twipsgeometry.h"
 #include "score/core/insuffisancecardiaque.h"
 #include "score/core/rapports.h"
 #include "score/window/boutons.h"
 #include "score/window/couleurs.h"
 #include "score/window/images.h"
 #include "score/window/supportfocus.h"
-#include "score/window/twips.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -85,18 +85,18 @@ void PageInsuffisance::createControls()
     for (QLabel* label : {PICtot, RIC}) {
         couleurs::peint(label, 0x00404000, label == RIC ? couleurs::kRose : couleurs::kRouge);
         label->setFrameShape(QFrame::StyledPanel);
-        label->setMinimumWidth(enPixels(1000));
+        label->setMinimumWidth(twipsToPixels(1000));
     }
 
     using namespace Lumenkit;
     CmdInfoIC = placeBouton("CmdInfoIC",
                             {{"Style", Image}, {"Picture", images::information()},
                              {"BackColor", couleurs::kPageInsuffisance}},
-                            this, enPixels(450, 450), QStringLiteral("Informations sur le risque d'insuffisance cardiaque"));
+                            this, twips::size(450, 450), QStringLiteral("Informations sur le risque d'insuffisance cardiaque"));
     CmdResetIC = placeBouton("CmdResetIC",
                              {{"Style", Image}, {"Picture", images::remiseAZero()},
                               {"BackColor", couleurs::kPageInsuffisance}},
-                             this, enPixels(450, 450), QStringLiteral("Remise à zéro de la page"));
+                             this, twips::size(450, 450), QStringLiteral("Remise à zéro de la page"));
 
     auto* sexe = new QHBoxLayout;
     sexe->addWidget(ImgIC);

@@ -2,6 +2,7 @@
 
 #include "lumenkit/lumenbutton.h"
 #include "platform/platform.h"
+#include "platform/twipsgeometry.h"
 #include "score/core/facteursldl.h"
 #include "score/core/rapports.h"
 #include "score/window/boutons.h"
@@ -9,7 +10,6 @@
 #include "score/window/elements.h"
 #include "score/window/images.h"
 #include "score/window/supportfocus.h"
-#include "score/window/twips.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -68,24 +68,24 @@ void PageLdl::createControls()
     using namespace Lumenkit;
     CmdAfssaps = placeBouton("CmdAfssaps",
                              {{"Style", Image}, {"Picture", images::logoAfssaps()}, {"BackColor", couleurs::kPageLdl}},
-                             this, enPixels(1320, 540), QStringLiteral("Recommandations Afssaps de mars 2005"));
+                             this, twips::size(1320, 540), QStringLiteral("Recommandations Afssaps de mars 2005"));
     CmdTaux = placeBouton("CmdTaux",
                           {{"Style", Etiquette}, {"Caption", QStringLiteral("Taux de LDL-C")},
                            {"BackColor", couleurs::kPageLdl}, {"FontBold", true}},
-                          this, enPixels(1500, 390));
+                          this, twips::size(1500, 390));
     LblTaux = new QLabel(this);
     LblTaux->setObjectName(QStringLiteral("LblTaux"));
     LblTaux->setAccessibleName(QStringLiteral("Taux de LDL-C saisi (g/l)"));
     LblTaux->setAlignment(Qt::AlignCenter);
     LblTaux->setFrameShape(QFrame::Box);
-    LblTaux->setFixedSize(enPixels(900, 360));
+    LblTaux->setFixedSize(twips::size(900, 360));
     QFont gras = LblTaux->font();
     gras.setBold(true);
     LblTaux->setFont(gras);
     couleurs::peint(LblTaux, couleurs::kNoir, couleurs::kBlanc);
     CmdInfo = placeBouton("CmdInfo",
                           {{"Style", Image}, {"Picture", images::information()}, {"BackColor", couleurs::kPageLdl}},
-                          this, enPixels(450, 450), QStringLiteral("Informations sur les facteurs de risque"));
+                          this, twips::size(450, 450), QStringLiteral("Informations sur les facteurs de risque"));
 
     auto* haut = new QHBoxLayout;
     haut->addWidget(CmdAfssaps);
@@ -116,7 +116,7 @@ void PageLdl::createControls()
     Txt->setAccessibleName(QStringLiteral("Conseil"));
     Txt->setFrameShape(QFrame::NoFrame);
     Txt->setTabChangesFocus(true);
-    Txt->setMinimumHeight(enPixels(0, 1500).height());
+    Txt->setMinimumHeight(twipsToPixels(1500));
     QPalette palette = Txt->palette();
     palette.setColor(QPalette::Base, couleurs::couleur(couleurs::kPageLdl));
     palette.setColor(QPalette::Text, couleurs::couleur(0x00000080));  // dark red advice

@@ -14,7 +14,7 @@
 #include "shell/window/holidaysdialog.h"
 #include "shell/window/mainmenus.h"
 #include "shell/window/picture.h"
-#include "shell/window/twips.h"
+#include "platform/twipsgeometry.h"
 
 #include <QAction>
 #include <QApplication>

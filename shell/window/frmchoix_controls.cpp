@@ -11,7 +11,7 @@
 #include "shell/window/clickablelabel.h"
 #include "shell/window/designfont.h"
 #include "shell/window/picture.h"
-#include "shell/window/twips.h"
+#include "platform/twipsgeometry.h"
 
 #include <QFrame>
 #include <QGuiApplication>

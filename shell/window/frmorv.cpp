@@ -1,7 +1,7 @@
 #include "shell/window/frmorv.h"
 
 #include "shell/window/designfont.h"
-#include "shell/window/twips.h"
+#include "platform/twipsgeometry.h"
 
 #include <QEvent>
 #include <QLabel>

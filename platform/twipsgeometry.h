@@ -1,6 +1,6 @@
 #pragma once
-// Rectangles and points of a window layout written in twips, as designed;
-// the conversion itself is platform/twips.h.
+// Points, sizes and rectangles of a window layout written in twips, as
+// designed; the conversion itself is platform/twips.h.
 
 #include "platform/twips.h"
 
