@@ -9,7 +9,7 @@
 
 #include "platform/qtplatform.h"
 #include "platform/soundplayer.h"
-#include "shell/services/adaptetaille.h"
+#include "services/window/adaptetaille.h"
 
 namespace {
 

@@ -1,17 +1,17 @@
 #include "calculators/calobs/frmcalobs.h"
 
 #include "calculators/calobs/calculcalendrier.h"
-#include "calculators/calobs/fonddegrade.h"
+#include "services/window/fonddegrade.h"
 #include "calculators/calobs/impressionpatiente.h"
 #include "calculators/calobs/sourceimprimantesysteme.h"
 #include "lumenkit/colorref.h"
 #include "lumenkit/lumenbutton.h"
 #include "platform/platform.h"
-#include "shell/services/adaptetaille.h"
-#include "shell/services/effetrelief.h"
-#include "shell/services/ombrecontrole.h"
-#include "shell/services/optionbulles.h"
-#include "shell/services/shellservices.h"
+#include "services/window/adaptetaille.h"
+#include "services/window/effetrelief.h"
+#include "services/window/ombrecontrole.h"
+#include "services/window/optionbulles.h"
+#include "services/window/shellservices.h"
 
 #include <QCalendarWidget>
 #include <QCloseEvent>
@@ -118,7 +118,7 @@ void FrmCalObs::Form_Load()
     if (settings.ReducedSize == 0) tess::AdapteTaille(*this, m_services.scalingFactors());
     setFixedSize(size());
     if (tess::isOn(settings.GradientBackground)) {
-        m_fondDegrade = tess::calobs::peindreFondDegrade(size());
+        m_fondDegrade = tess::peindreFondDegrade(size());
         // The command labels sit near the black end of the gradient.
         for (QPushButton* etiquette : LblCom) {
             const QColor fond = m_fondDegrade.pixelColor(etiquette->geometry().center());

@@ -6,7 +6,7 @@
 #include "lumenkit/controlfactory.h"
 #include "lumenkit/lumenbutton.h"
 #include "platform/twips.h"
-#include "shell/services/effetrelief.h"
+#include "services/window/effetrelief.h"
 
 #include <QCalendarWidget>
 #include <QGroupBox>

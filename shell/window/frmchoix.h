@@ -4,10 +4,10 @@
 // menu bar and the tray icon. It holds the settings for every other window
 // (ShellServices) and runs the start-up and exit sequences.
 
-#include "shell/services/bulles.h"
-#include "shell/services/shellservices.h"
-#include "shell/settings/launchentries.h"
-#include "shell/settings/shellsettings.h"
+#include "services/window/bulles.h"
+#include "services/window/shellservices.h"
+#include "services/settings/launchentries.h"
+#include "services/settings/shellsettings.h"
 #include "shell/window/settingskeeper.h"
 #include "shell/window/toolbartable.h"
 

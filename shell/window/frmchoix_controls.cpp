@@ -7,7 +7,7 @@
 #include "lumenkit/controlfactory.h"
 #include "lumenkit/lumenbutton.h"
 #include "platform/platform.h"
-#include "shell/services/effetrelief.h"
+#include "services/window/effetrelief.h"
 #include "shell/window/clickablelabel.h"
 #include "shell/window/designfont.h"
 #include "shell/window/picture.h"

@@ -5,8 +5,8 @@
 #include "common/cp1252.h"
 #include "platform/platform.h"
 #include "platform/trayicon.h"
-#include "shell/services/demarrageauto.h"
-#include "shell/services/optionbulles.h"
+#include "services/window/demarrageauto.h"
+#include "services/window/optionbulles.h"
 #include "shell/window/clickablelabel.h"
 #include "shell/window/mainmenus.h"
 

@@ -3,7 +3,7 @@
 // run, when the program folder refuses them: the program then carries on
 // with its settings in memory.
 
-#include "shell/settings/settingsstore.h"
+#include "services/settings/settingsstore.h"
 
 namespace tess {
 

@@ -3,7 +3,7 @@
 // set by the test, a main-window state, and a count of "show it again".
 
 #include "platform/platform.h"
-#include "shell/services/shellservices.h"
+#include "services/window/shellservices.h"
 
 namespace tess::calobs::test {
 

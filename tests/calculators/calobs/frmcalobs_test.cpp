@@ -8,7 +8,7 @@
 #include "lumenkit/lumenbutton.h"
 #include "pdflecture.h"
 #include "platform/scriptedplatform.h"
-#include "shell/services/effetrelief.h"
+#include "services/window/effetrelief.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

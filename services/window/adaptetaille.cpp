@@ -1,0 +1,135 @@
+#include "services/window/adaptetaille.h"
+
+#include <cmath>
+
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QWidget>
+
+#include "platform/twips.h"
+
+namespace tess {
+
+namespace {
+
+float roundHalfEven(float value)
+{
+    return std::nearbyint(value);
+}
+
+// Controls made of inner widgets of their own, which place those
+// themselves: they are scaled as one control, their inside is left alone.
+bool isCompositeControl(const QWidget* widget)
+{
+    return qobject_cast<const QComboBox*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget) ||
+           qobject_cast<const QAbstractScrollArea*>(widget) || qobject_cast<const QLineEdit*>(widget) ||
+           qobject_cast<const QTabWidget*>(widget) || qobject_cast<const QTabBar*>(widget) ||
+           qobject_cast<const QCalendarWidget*>(widget) ||
+           qobject_cast<const QDialogButtonBox*>(widget) || qobject_cast<const QAbstractSlider*>(widget) ||
+           qobject_cast<const QMenuBar*>(widget) || qobject_cast<const QToolBar*>(widget) ||
+           qobject_cast<const QStatusBar*>(widget);
+}
+
+bool isPlacedByLayout(const QWidget* container, QWidget* child)
+{
+    return container->layout() && container->layout()->indexOf(child) >= 0;
+}
+
+int scaled(int pixels, float factor)
+{
+    return twipsToPixels(static_cast<float>(pixelsToTwips(pixels)) * factor);
+}
+
+void scaleControls(QWidget* container, const ScalingFactors& factors)
+{
+    const auto children = container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* child : children) {
+        // Menus, dialogues and tips are windows of their own; Qt's inner
+        // widgets (viewports, scroll bars of an area) follow their owner.
+        if (child->isWindow() || child->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        if (!isPlacedByLayout(container, child)) {
+            const QRect g = child->geometry();
+            const int left = scaled(g.x(), factors.horizontal);
+            const int top = scaled(g.y(), factors.vertical);
+            const int width = scaled(g.width(), factors.horizontal);
+            // A drop-down list keeps its height: it follows the font.
+            const int height = qobject_cast<QComboBox*>(child) ? g.height()
+                                                                : scaled(g.height(), factors.vertical);
+            child->setGeometry(left, top, width, height);
+        }
+        if (!isCompositeControl(child))
+            scaleControls(child, factors);
+    }
+}
+
+}  // namespace
+
+ScaledWindowSize computeAdapteTaille(double widthTwips, double heightTwips,
+                                     int screenWidthTwips, int screenHeightTwips)
+{
+    ScaledWindowSize result;
+    const float w0 = roundHalfEven(static_cast<float>(widthTwips));
+    const float h0 = roundHalfEven(static_cast<float>(heightTwips));
+    result.widthTwips = static_cast<int>(w0);
+    result.heightTwips = static_cast<int>(h0);
+    if (w0 <= 0.0f || h0 <= 0.0f)
+        return result;  // nothing to scale; dividing by it would give no factor
+    const float w1 = roundHalfEven(static_cast<float>(screenWidthTwips) * w0 /
+                                   static_cast<float>(kDesignScreenWidthTwips));
+    const float h1 = roundHalfEven(static_cast<float>(screenHeightTwips) * h0 /
+                                   static_cast<float>(kDesignScreenHeightTwips));
+    result.widthTwips = static_cast<int>(w1);
+    result.heightTwips = static_cast<int>(h1);
+    result.factors.horizontal = w1 / w0;
+    result.factors.vertical = h1 / h0;
+    return result;
+}
+
+void AdapteTaille(QWidget& window, ScalingFactors& factors, QSize screenPixels)
+{
+    if (window.isMinimized())
+        return;
+    const ScaledWindowSize size =
+        computeAdapteTaille(pixelsToTwips(window.width()), pixelsToTwips(window.height()),
+                            pixelsToTwips(screenPixels.width()), pixelsToTwips(screenPixels.height()));
+    if (window.width() <= 0 || window.height() <= 0)
+        return;
+    factors = size.factors;
+    window.resize(twipsToPixels(size.widthTwips), twipsToPixels(size.heightTwips));
+
+    // A main window's bars are placed by the window itself; its controls
+    // live on the central widget.
+    if (auto* mainWindow = qobject_cast<QMainWindow*>(&window)) {
+        if (QWidget* central = mainWindow->centralWidget())
+            scaleControls(central, factors);
+        return;
+    }
+    scaleControls(&window, factors);
+}
+
+void AdapteTaille(QWidget& window, ScalingFactors& factors)
+{
+    QScreen* screen = window.screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    AdapteTaille(window, factors, screen->size());
+}
+
+}  // namespace tess
