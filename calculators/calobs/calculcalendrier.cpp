@@ -104,6 +104,16 @@ std::string texteAgeMois(AgeMois age)
            std::to_string(age.jours) + " jour(s)";
 }
 
+year_month_day premiereDdrPossible()
+{
+    return year_month_day{std::chrono::year{1900}, std::chrono::January, std::chrono::day{1}};
+}
+
+year_month_day derniereDdrPossible()
+{
+    return addDays(year_month_day{std::chrono::year{9999}, std::chrono::December, std::chrono::day{31}}, -kTerme);
+}
+
 CalendrierGrossesse CalculCalendrier(year_month_day ddr, year_month_day consultation)
 {
     CalendrierGrossesse c;

@@ -68,7 +68,14 @@ struct CalendrierGrossesse {
 
 inline constexpr std::size_t kNombreLignesImpression = 19;
 
-// Never fails for dates a month calendar offers.
+// The last-period dates the window offers: from 01/01/1900 (nothing earlier
+// is a pregnancy a GP follows, and the calendar before it is a matter for
+// historians) to the day whose term, the latest result, is 31/12/9999, so
+// that every result keeps a four-digit year.
+year_month_day premiereDdrPossible();
+year_month_day derniereDdrPossible();
+
+// Never fails for dates between those two.
 CalendrierGrossesse CalculCalendrier(year_month_day ddr, year_month_day consultation);
 
 // "6 semaine(s) 4 jour(s)"

@@ -1,5 +1,7 @@
 #include "calculators/calobs/frmcalobs.h"
 
+#include <algorithm>
+
 #include "calculators/calobs/calculcalendrier.h"
 #include "services/window/fonddegrade.h"
 #include "calculators/calobs/impressionpatiente.h"
@@ -58,8 +60,16 @@ std::chrono::year_month_day versDate(const QDate& d)
                                        std::chrono::day{unsigned(d.day())}};
 }
 
+QDate versQDate(const std::chrono::year_month_day& d)
+{
+    return QDate(int(d.year()), int(unsigned(d.month())), int(unsigned(d.day())));
+}
+
 }  // namespace
 
+QDate FrmCalObs::premiereDdr() { return versQDate(tess::calobs::premiereDdrPossible()); }
+
+QDate FrmCalObs::derniereDdr() { return versQDate(tess::calobs::derniereDdrPossible()); }
 
 FrmCalObs::FrmCalObs(tess::Platform& platform, tess::ShellServices& services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -250,7 +260,8 @@ void FrmCalObs::moisVoisin(int decalage)
     const QDate premier = Calendar->selectedDate().isValid()
                               ? QDate(Calendar->selectedDate().year(), Calendar->selectedDate().month(), 1)
                               : QDate(Calendar->yearShown(), Calendar->monthShown(), 1);
-    const QDate cible = premier.addMonths(decalage);
+    // At either end of the offered range the month stays where it is.
+    const QDate cible = std::clamp(premier.addMonths(decalage), premiereDdr(), derniereDdr());
     Calendar->setSelectedDate(cible);
     Calendar->setCurrentPage(cible.year(), cible.month());
     Calendar->setFocus();

@@ -7,6 +7,7 @@
 //
 // Two display states: Choosing (the calendar) and Showing (the results).
 
+#include <QDate>
 #include <QImage>
 #include <QPointer>
 #include <QStringList>
@@ -44,6 +45,10 @@ public:
 
     FrmCalObs(tess::Platform& platform, tess::ShellServices& services, QWidget* parent = nullptr);
     ~FrmCalObs() override;
+
+    // The first and last day of the last period the calendar offers.
+    static QDate premiereDdr();
+    static QDate derniereDdr();
 
     Etat etat() const { return m_etat; }
     // The never-shown list of the print lines of the calendar shown.

@@ -133,7 +133,7 @@ void FrmCalObs::createControls()
 
     TxtDate = new QLabel(this);
     TxtDate->setObjectName(QStringLiteral("TxtDate"));
-    TxtDate->setAccessibleName(QStringLiteral("Date de consultation"));
+    TxtDate->setAccessibleDescription(QStringLiteral("Date de consultation"));  // the name reads the date
     TxtDate->setAlignment(Qt::AlignCenter);
     TxtDate->setFrameShape(QFrame::Box);
     TxtDate->setAutoFillBackground(true);
@@ -156,6 +156,7 @@ void FrmCalObs::createControls()
     Calendar->setFirstDayOfWeek(Qt::Monday);
     Calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     Calendar->setGridVisible(true);
+    Calendar->setDateRange(premiereDdr(), derniereDdr());  // the year box follows it
     LblDDR->setBuddy(Calendar);
 
     CmdAv = creeBoutonMois(this, "CmdAv", QStringLiteral("<<"), QStringLiteral("Mois précédent"));

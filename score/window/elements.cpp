@@ -48,7 +48,9 @@ QLabel* resultat(const char* nom, const QString& nomAccessible, Lumenkit::ColorR
 {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(nom));
-    label->setAccessibleName(nomAccessible);
+    // A screen reader reads the shown value as the name, as for any label;
+    // what the value is comes as its description.
+    label->setAccessibleDescription(nomAccessible);
     label->setAlignment(Qt::AlignCenter);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     QFont police = label->font();

@@ -61,7 +61,7 @@ FrmMessage::FrmMessage(Platform& platform, QWidget* parent)
     if (const QScreen* ecran = QGuiApplication::primaryScreen())
         move(ecran->availableGeometry().center() - rect().center());
 
-    connect(ChkM, &QCheckBox::clicked, this, &FrmMessage::ChkM_Click);
+    connect(ChkM, &QCheckBox::toggled, this, &FrmMessage::ChkM_Click);
     connect(CmdFerme, &LumenButton::Click, this, &FrmMessage::CmdFerme_Click);
     CmdFerme->setFocus(Qt::OtherFocusReason);
 }

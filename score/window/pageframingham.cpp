@@ -141,8 +141,10 @@ void PageFramingham::createControls()
                                 CboT,            OptPA.options[0], OptPA.options[1], CboPA, CmdAide, CmdReset};
     for (qsizetype i = 1; i < ordre.size(); ++i) QWidget::setTabOrder(ordre[i - 1], ordre[i]);
 
-    connect(OptS.groupe, &QButtonGroup::idClicked, this, &PageFramingham::OptS_Click);
-    connect(OptPA.groupe, &QButtonGroup::idClicked, this, &PageFramingham::OptPA_Click);
+    // On the state change, not the mouse click: a screen reader's toggle
+    // and the keyboard's arrows choose as the mouse does.
+    connect(OptS.groupe, &QButtonGroup::idToggled, this, [this](int, bool coche) { if (coche) OptS_Click(); });
+    connect(OptPA.groupe, &QButtonGroup::idToggled, this, [this](int, bool coche) { if (coche) OptPA_Click(); });
     connect(CboAge, &QComboBox::activated, this, &PageFramingham::CboAge_Click);
     for (QComboBox* liste : {CboCT, CboHDL, CboT, CboPA})
         connect(liste, &QComboBox::activated, this, &PageFramingham::CalculScoreRCV);

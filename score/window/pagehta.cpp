@@ -43,7 +43,7 @@ void PageHta::createControls()
 
     LblRisque = new QLabel(this);
     LblRisque->setObjectName(QStringLiteral("LblRisque"));
-    LblRisque->setAccessibleName(QStringLiteral("Classe de risque"));
+    LblRisque->setAccessibleDescription(QStringLiteral("Classe de risque"));
     LblRisque->setAlignment(Qt::AlignCenter);
     LblRisque->setFrameShape(QFrame::Box);
     LblRisque->setMinimumHeight(twipsToPixels(480));
@@ -55,7 +55,7 @@ void PageHta::createControls()
 
     LblComment = new QLabel(this);
     LblComment->setObjectName(QStringLiteral("LblComment"));
-    LblComment->setAccessibleName(QStringLiteral("Conseil de traitement"));
+    LblComment->setAccessibleDescription(QStringLiteral("Conseil de traitement"));
     LblComment->setAlignment(Qt::AlignCenter);
     LblComment->setWordWrap(true);
     LblComment->setMinimumHeight(twipsToPixels(660));

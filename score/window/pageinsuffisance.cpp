@@ -139,7 +139,8 @@ void PageInsuffisance::createControls()
     ordre << CmdResetIC;
     for (qsizetype i = 1; i < ordre.size(); ++i) QWidget::setTabOrder(ordre[i - 1], ordre[i]);
 
-    connect(OptHF.groupe, &QButtonGroup::idClicked, this, &PageInsuffisance::OptHF_Click);
+    // On the state change, not the mouse click (screen readers toggle).
+    connect(OptHF.groupe, &QButtonGroup::idToggled, this, [this](int, bool coche) { if (coche) OptHF_Click(); });
     connect(CmdResetIC, &LumenButton::Click, this, &PageInsuffisance::CmdResetIC_Click);
     connect(CmdInfoIC, &LumenButton::Click, this, [this] {
         m_services.platform.whatsThis(QString::fromLatin1(kLivreAide), kAideInsuffisance, CmdInfoIC);

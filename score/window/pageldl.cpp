@@ -75,7 +75,7 @@ void PageLdl::createControls()
                           this, twips::size(1500, 390));
     LblTaux = new QLabel(this);
     LblTaux->setObjectName(QStringLiteral("LblTaux"));
-    LblTaux->setAccessibleName(QStringLiteral("Taux de LDL-C saisi (g/l)"));
+    LblTaux->setAccessibleDescription(QStringLiteral("Taux de LDL-C saisi (g/l)"));
     LblTaux->setAlignment(Qt::AlignCenter);
     LblTaux->setFrameShape(QFrame::Box);
     LblTaux->setFixedSize(twips::size(900, 360));
@@ -108,7 +108,8 @@ void PageLdl::createControls()
         Chk[i]->setObjectName(QStringLiteral("Chk%1").arg(i));
         couleurs::couleurTexte(Chk[i], couleurs::kNoir);
         colonne->addWidget(Chk[i]);
-        connect(Chk[i], &QCheckBox::clicked, this, &PageLdl::Chk_Click);
+        // On the state change, so that a screen reader's toggle counts too.
+        connect(Chk[i], &QCheckBox::toggled, this, &PageLdl::Chk_Click);
     }
 
     Txt = new QPlainTextEdit(this);

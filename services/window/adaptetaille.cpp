@@ -110,15 +110,27 @@ void AdapteTaille(QWidget& window, ScalingFactors& factors, QSize screenPixels)
     if (window.width() <= 0 || window.height() <= 0)
         return;
     factors = size.factors;
-    window.resize(twipsToPixels(size.widthTwips), twipsToPixels(size.heightTwips));
 
-    // A main window's bars are placed by the window itself; its controls
-    // live on the central widget.
+    // A main window's bars are placed by the window itself and keep their
+    // height; its controls live on the central widget, which is scaled like
+    // a form of its own (a fixed-size one stays fixed, at its new size), and
+    // the window then wraps the bars around it.
     if (auto* mainWindow = qobject_cast<QMainWindow*>(&window)) {
-        if (QWidget* central = mainWindow->centralWidget())
+        if (QWidget* central = mainWindow->centralWidget()) {
+            const QSize surface(scaled(central->width(), factors.horizontal),
+                                scaled(central->height(), factors.vertical));
+            if (central->minimumSize() == central->maximumSize())
+                central->setFixedSize(surface);
+            else
+                central->resize(surface);
             scaleControls(central, factors);
-        return;
+            const QWidget* bar = mainWindow->menuWidget();
+            const int barHeight = bar && bar->isVisibleTo(&window) ? bar->sizeHint().height() : 0;
+            window.resize(surface.width(), surface.height() + barHeight);
+            return;
+        }
     }
+    window.resize(twipsToPixels(size.widthTwips), twipsToPixels(size.heightTwips));
     scaleControls(&window, factors);
 }
 

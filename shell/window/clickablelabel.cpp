@@ -22,8 +22,7 @@ public:
     void doAction(const QString& actionName) override
     {
         if (actionName == pressAction()) {
-            auto* label = static_cast<ClickableLabel*>(widget());
-            emit label->clicked(label->mapToGlobal(label->rect().bottomLeft()));
+            static_cast<ClickableLabel*>(widget())->activateWithoutMouse();
             return;
         }
         QAccessibleWidget::doAction(actionName);
@@ -84,6 +83,12 @@ void ClickableLabel::applyColours()
     setPalette(p);
 }
 
+void ClickableLabel::activateWithoutMouse()
+{
+    emit activatedWithoutMouse();
+    emit clicked(mapToGlobal(rect().bottomLeft()));
+}
+
 void ClickableLabel::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::RightButton)
@@ -112,8 +117,7 @@ void ClickableLabel::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-        emit keyActivated();
-        emit clicked(mapToGlobal(rect().bottomLeft()));
+        activateWithoutMouse();
         event->accept();
         return;
     default:

@@ -26,6 +26,10 @@ public:
     void setColours(const Colours& colours);
     Colours colours() const { return m_colours; }
 
+    // The keyboard's and the screen reader's way in: activatedWithoutMouse,
+    // then clicked at the label's lower left corner.
+    void activateWithoutMouse();
+
 signals:
     // `globalPos` is where a pop-up menu belongs: the mouse, or the
     // label's lower left corner when the keyboard pressed it.
@@ -34,8 +38,10 @@ signals:
     void pressed();
     void released();
     void hovered();
-    // Enter or Space pressed on it (clicked is emitted too).
-    void keyActivated();
+    // Enter or Space pressed on it, or a screen reader's press action
+    // (clicked is emitted too): what a mouse press does for a label that
+    // acts on the press.
+    void activatedWithoutMouse();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

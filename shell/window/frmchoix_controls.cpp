@@ -86,6 +86,8 @@ void FrmChoix::createToolbar()
     PctChoix->installEventFilter(this);
     Line3 = makeLine(m_surface, palette().color(QPalette::Shadow), 0);
     Line4 = makeLine(m_surface, QColor(224, 224, 224), 1);
+    Line3->setObjectName(QStringLiteral("Line3"));
+    Line4->setObjectName(QStringLiteral("Line4"));
     m_relief = new ReliefFrame(PctChoix);
 
     const auto& entries = toolbarButtons();
@@ -147,7 +149,7 @@ void FrmChoix::createClockAndLabels()
     LblD->setAlignment(Qt::AlignCenter);
     LblD->setFont(timesFont(8.25, true));
     setTextColour(LblD, QColor(128, 64, 0), Cream);
-    LblD->setAccessibleName(QStringLiteral("Date du jour"));
+    LblD->setAccessibleDescription(QStringLiteral("Date du jour"));
 
     // Shape2, the black rounded plate under the clock, is painted with the
     // background, 60 twips around LblT sideways and 45 above and below.
@@ -157,7 +159,7 @@ void FrmChoix::createClockAndLabels()
     LblT->setAlignment(Qt::AlignCenter);
     LblT->setFont(designFont(DesignFamily::MsSansSerif, 8.25));
     setTextColour(LblT, QColor(255, 255, 192), Qt::black);
-    LblT->setAccessibleName(QStringLiteral("Heure"));
+    LblT->setAccessibleDescription(QStringLiteral("Heure"));
 
     LblSaint = new QLabel(m_surface);
     LblSaint->setObjectName(QStringLiteral("LblSaint"));
@@ -166,7 +168,7 @@ void FrmChoix::createClockAndLabels()
     LblSaint->setWordWrap(true);
     LblSaint->setFont(timesFont(9.75, false));
     setTextColour(LblSaint, Cream);
-    LblSaint->setAccessibleName(QStringLiteral("Saint du jour"));
+    LblSaint->setAccessibleDescription(QStringLiteral("Saint du jour"));
 
     const std::array<const char*, 2> menuTexts = {"Risque cardio-vasculaire", "Prescription ROACCUTANE"};
     for (int i = 0; i < 2; ++i) {
@@ -227,7 +229,7 @@ void FrmChoix::createPictures()
     Image1->setToolTip(QString());
     connect(Image1, &ClickableLabel::pressed, this,
             [this] { m_platform.whatsThis(QString::fromLatin1(HelpBook), 13, Image1); });
-    connect(Image1, &ClickableLabel::keyActivated, this,
+    connect(Image1, &ClickableLabel::activatedWithoutMouse, this,
             [this] { m_platform.whatsThis(QString::fromLatin1(HelpBook), 13, Image1); });
 }
 

@@ -76,6 +76,8 @@ private slots:
     void uneBoiteDeMessageNeRamenePasAuChoix();
     void moisVoisins_data();
     void moisVoisins();
+    void bornesDuCalendrier_data();
+    void bornesDuCalendrier();
     void sonSelonOption_data();
     void sonSelonOption();
     void bullesSelonOption_data();
@@ -286,6 +288,41 @@ void FrmCalObsTest::moisVoisins_data()
     QTest::newRow(">> en décembre") << QDate(2013, 12, 20) << "CmdAp" << QDate(2014, 1, 1);
     QTest::newRow("<< le 31 mars") << QDate(2013, 3, 31) << "CmdAv" << QDate(2013, 2, 1);
     QTest::newRow(">> le 31 janvier") << QDate(2012, 1, 31) << "CmdAp" << QDate(2012, 2, 1);
+}
+
+// The calendar offers only last periods whose every result is a
+// dd/mm/yyyy date: the month buttons stop at both ends, and the latest DDR
+// still gives a four-digit term.
+void FrmCalObsTest::bornesDuCalendrier_data()
+{
+    QTest::addColumn<QDate>("depart");
+    QTest::addColumn<QString>("bouton");
+    QTest::addColumn<QDate>("arrivee");
+    QTest::addColumn<QString>("terme");
+    QTest::newRow("<< en janvier 1900") << QDate(1900, 1, 20) << "CmdAv" << QDate(1900, 1, 1)
+                                        << "TERME :15/10/1900";
+    QTest::newRow(">> en mars 9999") << QDate(9999, 3, 2) << "CmdAp" << QDate(9999, 3, 19)
+                                     << "TERME :31/12/9999";
+}
+
+void FrmCalObsTest::bornesDuCalendrier()
+{
+    QFETCH(QDate, depart);
+    QFETCH(QString, bouton);
+    QFETCH(QDate, arrivee);
+    QFETCH(QString, terme);
+    QVERIFY(ouvrir());
+    QCOMPARE(calendrier()->minimumDate(), QDate(1900, 1, 1));
+    QCOMPARE(calendrier()->maximumDate(), QDate(9999, 3, 19));
+    calendrier()->setSelectedDate(QDate(9999, 12, 31));  // refused: out of range
+    QVERIFY(calendrier()->selectedDate() <= QDate(9999, 3, 19));
+    calendrier()->setSelectedDate(depart);
+    auto* b = m_fenetre->findChild<LumenButton*>(bouton);
+    QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+    QCOMPARE(calendrier()->selectedDate(), arrivee);
+
+    choisirDDR(arrivee);
+    QCOMPARE(texte("TxtTerme"), terme);
 }
 
 void FrmCalObsTest::moisVoisins()

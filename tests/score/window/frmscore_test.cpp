@@ -8,7 +8,9 @@
 #include "score/window/pagehta.h"
 #include "score/window/pageinsuffisance.h"
 #include "score/window/pageldl.h"
+#include "score/window/pagescore.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
@@ -46,6 +48,72 @@ class TestFrmScore : public QObject {
 
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::French, QLocale::France)); }
+
+    // A screen reader's toggle runs what the mouse runs: the page ends in
+    // the same state either way, and its result labels read their values.
+    void lecteurDEcranCommeLaSouris_data()
+    {
+        QTest::addColumn<int>("onglet");
+        QTest::addColumn<int>("controle");
+        QTest::newRow("LDL : première case") << 1 << 0;
+        QTest::newRow("LDL : quatrième case") << 1 << 3;
+        QTest::newRow("Framingham : Homme") << 2 << 0;
+        QTest::newRow("Framingham : Femme") << 2 << 1;
+        QTest::newRow("Framingham : HTA traitée") << 2 << 3;
+        QTest::newRow("Insuffisance : Femme") << 3 << 1;
+    }
+
+    void lecteurDEcranCommeLaSouris()
+    {
+        QFETCH(int, onglet);
+        QFETCH(int, controle);
+        const auto bouton = [&](FrmScore& f) -> QAbstractButton* {
+            switch (onglet) {
+            case 1: return f.pageLdl()->Chk[std::size_t(controle)];
+            case 2: return controle < 2 ? f.pageFramingham()->OptS.options[std::size_t(controle)]
+                                        : f.pageFramingham()->OptPA.options[std::size_t(controle - 2)];
+            default: return f.pageInsuffisance()->OptHF.options[std::size_t(controle)];
+            }
+        };
+        // What a user sees of the page: enabled lists, shown results.
+        const auto etat = [&](FrmScore& f) {
+            QStringList vu;
+            QWidget* page = bouton(f)->parentWidget();
+            while (!qobject_cast<PageScore*>(page)) page = page->parentWidget();
+            for (QWidget* w : page->findChildren<QWidget*>()) {
+                if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_"))) continue;
+                vu << w->objectName() + (w->isEnabled() ? "+" : "-") + (w->isHidden() ? "h" : "v");
+                if (auto* l = qobject_cast<QLabel*>(w)) vu << l->text();
+                if (auto* t = qobject_cast<QPlainTextEdit*>(w)) vu << t->toPlainText();
+            }
+            return vu;
+        };
+        const QByteArray ini = QByteArray::number(onglet) + "\r\n";
+
+        BancScore souris;
+        souris.ecris("score.ini", ini);
+        FrmScore& f1 = souris.ouvre();
+        const QStringList avant = etat(f1);
+        QTest::mouseClick(bouton(f1), Qt::LeftButton);
+        const QStringList parLaSouris = etat(f1);
+        QVERIFY(parLaSouris != avant);
+
+        BancScore lecteur;
+        lecteur.ecris("score.ini", ini);
+        FrmScore& f2 = lecteur.ouvre();
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(bouton(f2));
+        QVERIFY(accessible && accessible->actionInterface());
+        QVERIFY(accessible->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+        accessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(bouton(f2)->isChecked());
+        QCOMPARE(etat(f2), parLaSouris);
+
+        // Every label showing a result reads it as its name.
+        for (QLabel* l : bouton(f2)->window()->findChildren<QLabel*>()) {
+            if (l->accessibleDescription().isEmpty() || l->text().isEmpty()) continue;
+            QCOMPARE(QAccessible::queryAccessibleInterface(l)->text(QAccessible::Name), l->text());
+        }
+    }
 
     void ouvreLOngletDeScoreIni_data()
     {

@@ -330,6 +330,34 @@ private slots:
         QCOMPARE(euro->role(), QAccessible::Button);
         QCOMPARE(euro->text(QAccessible::Name), QStringLiteral("Convertisseur Euros / Francs"));
     }
+
+    // A screen reader reads what the value labels show, with what they are
+    // as the description; the help picture answers its press action as it
+    // answers the mouse.
+    void valuesAndHelpPictureReachAScreenReader()
+    {
+        TestFolder folder;
+        folder.write("Saints.txt", "\"2902\",\"Auguste\"\r\n");
+        ScriptedPlatform platform;
+        platform.setProgramFolder(folder.path());
+        platform.setNow(QDateTime(QDate(2024, 2, 29), QTime(9, 5, 7)));
+        FrmChoix window(platform);
+        const QList<std::pair<const char*, QString>> values = {
+            {"LblD", "29/02/2024"}, {"LblT", "09:05:07"}, {"LblSaint", "Auguste"}};
+        for (const auto& [name, value] : values) {
+            QAccessibleInterface* label = QAccessible::queryAccessibleInterface(control<QLabel>(window, name));
+            QVERIFY(label);
+            QCOMPARE(label->text(QAccessible::Name), value);
+            QVERIFY2(!label->text(QAccessible::Description).isEmpty(), name);
+        }
+
+        QAccessibleInterface* help = QAccessible::queryAccessibleInterface(control<ClickableLabel>(window, "Image1"));
+        QVERIFY(help && help->actionInterface());
+        help->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(platform.helpShown().size(), std::size_t(1));
+        QCOMPARE(platform.helpShown().front().kind, ScriptedPlatform::HelpRecord::WhatsThis);
+        QCOMPARE(platform.helpShown().front().topic, 13);
+    }
 };
 
 QTEST_MAIN(FrmChoixLoadTest)
