@@ -17,32 +17,33 @@ namespace {
 struct Place {
     int gauche, haut, largeur, hauteur;
 };
-constexpr int kLargeur = 7200;
+constexpr int kLargeur = 7500;
 constexpr int kHauteur = 5340;
+// Three columns: the buttons and captions, the values, their details.
 constexpr Place kCmdP{240, 240, 2040, 420};
-constexpr Place kLblP{2400, 270, 1800, 360};
-constexpr Place kLabel9{240, 780, 6720, 300};
+constexpr Place kLblP{2520, 270, 1680, 360};
+constexpr Place kLabel9{240, 780, 7020, 300};
 constexpr Place kCmdDT{240, 1110, 2040, 420};
-constexpr Place kLblDt{2400, 1140, 1800, 360};
-constexpr Place kLblDt1{4320, 1140, 2640, 360};
-constexpr Place kLabel10{240, 1650, 6720, 300};
+constexpr Place kLblDt{2520, 1140, 1680, 360};
+constexpr Place kLblDt1{4320, 1140, 2940, 360};
+constexpr Place kLabel10{240, 1650, 7020, 300};
 constexpr Place kCmdDq{240, 1980, 2040, 420};
-constexpr Place kTxtDq{2400, 2010, 1800, 360};
-constexpr Place kLblDq{4320, 2010, 2640, 360};
-constexpr Place kLabel5{240, 2580, 2040, 360};
-constexpr Place kLblDuree{2400, 2580, 4560, 360};
+constexpr Place kTxtDq{2520, 2010, 1680, 360};
+constexpr Place kLblDq{4320, 2010, 2940, 360};
+constexpr Place kLabel5{240, 2580, 2220, 360};
+constexpr Place kLblDuree{2520, 2580, 4740, 360};
 constexpr Place kCmdDd{240, 3120, 2040, 420};
-constexpr Place kLblDebut{2400, 3150, 1800, 360};
-constexpr Place kLabel12{4320, 3150, 1200, 360};
-constexpr Place kLblDate{5520, 3150, 1440, 360};
-constexpr Place kLabel7{240, 3720, 2040, 360};
-constexpr Place kLblDa{2400, 3720, 1800, 360};
-constexpr Place kLblFait{4320, 3720, 2640, 360};
-constexpr Place kLabel8{240, 4200, 2040, 360};
-constexpr Place kLblDr{2400, 4200, 1800, 360};
-constexpr Place kLblReste{4320, 4200, 2640, 360};
+constexpr Place kLblDebut{2520, 3150, 1680, 360};
+constexpr Place kLabel12{4320, 3150, 1440, 360};
+constexpr Place kLblDate{5820, 3150, 1440, 360};
+constexpr Place kLabel7{240, 3720, 2220, 360};
+constexpr Place kLblDa{2520, 3720, 1680, 360};
+constexpr Place kLblFait{4320, 3720, 2940, 360};
+constexpr Place kLabel8{240, 4200, 2220, 360};
+constexpr Place kLblDr{2520, 4200, 1680, 360};
+constexpr Place kLblReste{4320, 4200, 2940, 360};
 constexpr Place kLabel11{240, 4800, 6000, 360};
-constexpr Place kCmdHelp{6480, 4710, 480, 480};
+constexpr Place kCmdHelp{6780, 4710, 480, 480};
 
 const QColor kTurquoise(0x00, 0xC0, 0xC0);  // &HC0C000
 const QColor kBleuNuit(0, 0, 128);

@@ -21,11 +21,11 @@ struct Place {
 constexpr int kLargeur = 4575;
 constexpr int kHauteur = 2445;
 constexpr Place klblAPro1{120, 120, 4335, 495};
-constexpr Place kAniGIF1{180, 780, 960, 960};
-constexpr Place kLblAPro3{1260, 720, 3195, 315};
-constexpr Place kLblVersion{1260, 1080, 3195, 285};
-constexpr Place kPct{1260, 1455, 2115, 300};
-constexpr Place kCommand1{3540, 1410, 915, 420};
+constexpr Place kAniGIF1{180, 840, 960, 960};
+constexpr Place kLblAPro3{1260, 720, 3195, 480};
+constexpr Place kLblVersion{1260, 1260, 3195, 285};
+constexpr Place kPct{1260, 1740, 2115, 300};
+constexpr Place kCommand1{3540, 1680, 915, 420};
 
 const QColor kBleu(0, 0, 255);
 const QColor kJaune(255, 255, 0);
@@ -87,6 +87,7 @@ void FrmApro::createControls()
     LblAPro3 = new QLabel(QStringLiteral(" Tessaline pour le Médecin Généraliste"), this);
     LblAPro3->setObjectName(QStringLiteral("LblAPro3"));
     LblAPro3->setFont(police("Comic Sans MS", 8.25, true));
+    LblAPro3->setWordWrap(true);  // where the design font is missing, a wider one
     couleurs(LblAPro3, kJaune, kBleu);
     placer(LblAPro3, kLblAPro3);
 

@@ -11,7 +11,7 @@ SIZE = 64
 FRAMES = 12
 DELAY_CS = 8  # hundredths of a second per frame
 
-# Palette: 0 blue background (the about box's), 1 white, 2 green, 3 dark
+# Palette: 0 background (transparent), 1 white, 2 green, 3 dark
 # green, 4 red, 5 yellow, rest black.
 PALETTE = [(0, 0, 255), (255, 255, 255), (0, 176, 80), (0, 110, 50),
            (230, 40, 40), (255, 255, 0), (0, 0, 0), (0, 0, 0)]
@@ -97,7 +97,9 @@ def main():
         data += bytes((r, g, b))
     data += b"\x21\xFF\x0BNETSCAPE2.0\x03\x01\x00\x00\x00"  # loop forever
     for t in range(FRAMES):
-        data += b"\x21\xF9\x04\x04" + struct.pack("<H", DELAY_CS) + b"\x00\x00"
+        # Disposal 2 (back to background) and colour 0 transparent: the box's
+        # gradient shows through.
+        data += b"\x21\xF9\x04\x09" + struct.pack("<H", DELAY_CS) + b"\x00\x00"
         data += b"\x2C" + struct.pack("<HHHHB", 0, 0, SIZE, SIZE, 0)
         pixels = [i for row in frame(t) for i in row]
         block = lzw(pixels)
