@@ -27,6 +27,7 @@ private slots:
     void doubleClicEnModeBureauNeFaitQueNoter();
     void selecteurRendLaDateEtSeCache();
     void selecteurParLeClavier();
+    void selecteurChangeDeMoisSansTitre();
     void selecteurSansBoutonsNiTitre();
     void reduireFermeLeCalendrier();
     void boutonsAccessibles();
@@ -153,6 +154,22 @@ void FrmCalendTest::selecteurParLeClavier()
     QTest::keyClick(vue, Qt::Key_Return);
     QCOMPARE(m_fenetre->tag(), QStringLiteral("30/01/2025"));
     QVERIFY(!m_fenetre->isVisible());
+}
+
+// Without its title line the picker still changes month: Page Up / Page
+// Down, or a click on a greyed day of the month before or after.
+void FrmCalendTest::selecteurChangeDeMoisSansTitre()
+{
+    m_fenetre->preparePicker(QStringLiteral("Date de début de traitement"), Qt::yellow, 4200);
+    m_fenetre->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_fenetre));
+    auto* vue = calendrier()->findChild<QAbstractItemView*>();
+    vue->setFocus();
+    QTest::keyClick(vue, Qt::Key_PageUp);
+    QCOMPARE(calendrier()->monthShown(), 12);
+    QCOMPARE(calendrier()->yearShown(), 2024);
+    QTest::keyClick(vue, Qt::Key_Return);
+    QCOMPARE(m_fenetre->tag(), QStringLiteral("31/12/2024"));
 }
 
 void FrmCalendTest::selecteurSansBoutonsNiTitre()
