@@ -105,7 +105,7 @@ void FrmChoix::openMonthCalendar()
 void FrmChoix::openNegatoscope()
 {
     auto* negato = new FrmNegato(screen());
-    negato->show();
+    negato->showFullScreen();  // above the desktop's panels too
     negato->raise();
     negato->activateWindow();
     negato->setFocus();
