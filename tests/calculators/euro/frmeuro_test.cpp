@@ -43,6 +43,7 @@ private slots:
     void tauxAvecPointRedemande();
     void annulerLaDeviseAnnuleToutLeChangement_data();
     void annulerLaDeviseAnnuleToutLeChangement();
+    void deviseImpossibleAEnregistrerRedemandee();
     void nonALaQuestionNeChangeRien();
     void fichierInutilisable_data();
     void fichierInutilisable();
@@ -264,6 +265,20 @@ void FrmEuroTest::annulerLaDeviseAnnuleToutLeChangement()
     taper(QStringLiteral("100"));
     QCOMPARE(texte("LblE"), QStringLiteral("15,24"));
     QCOMPARE(fichier(), QByteArray("<absent>"));
+}
+
+void FrmEuroTest::deviseImpossibleAEnregistrerRedemandee()
+{
+    ouvrir();
+    m_platform->queueMessageAnswer(MessageAnswer::Yes);
+    m_platform->queueInputAnswer(QStringLiteral("93,5"));
+    m_platform->queueInputAnswer(QStringLiteral("Roubles ₽"));
+    m_platform->queueMessageAnswer(MessageAnswer::Ok);
+    m_platform->queueInputAnswer(QStringLiteral("Roubles"));
+    m_fenetre->mnuEuro_Click();
+    QCOMPARE(m_platform->messages().at(1).prompt.left(40), QStringLiteral("Ce nom de devise contient des caractères"));
+    QCOMPARE(fichier(), QByteArray("\"93,5\",\"Roubles\"\r\n"));
+    QCOMPARE(texte("LblEuro"), QStringLiteral("1 Euro = 93,5 Roubles"));
 }
 
 void FrmEuroTest::nonALaQuestionNeChangeRien()
