@@ -122,7 +122,11 @@ DailyDoseChange dailyDoseChanged(float weightKg, float totalMgPerKg, float daily
         change.error = "La dose quotidienne doit être un nombre de mg supérieur à 0 !";
         return change;
     }
-    const double courseDays = static_cast<double>(weightKg) * totalMgPerKg / *dailyMg;
+    // The total the GP reads in LblDt is the single-precision W x T: the
+    // length is computed from that very total, so a tie rounds the same way
+    // as the dose shown.
+    const double totalMg = num::toSingle(static_cast<double>(weightKg) * totalMgPerKg);
+    const double courseDays = totalMg / *dailyMg;
     if (!fitsInLong32(courseDays)) {
         change.error = "Durée du traitement impossible à calculer.";
         return change;

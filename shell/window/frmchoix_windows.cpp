@@ -5,8 +5,31 @@
 #include "shell/window/frmchoix.h"
 
 #include "calculators/calobs/frmcalobs.h"
+#include "calculators/euro/frmeuro.h"
+#include "calculators/isotretinoin/frmroac.h"
+#include "platform/platform.h"
+#include "services/calendar/frmcalend.h"
+#include "shell/smallwindows/frmapro.h"
+#include "shell/smallwindows/frmnegato.h"
+
+#include <QApplication>
+#include <QCoreApplication>
 
 namespace tess {
+
+namespace {
+
+// The desk calendar, when it is open (at most one; the date pickers of the
+// calculators are windows of their own).
+FrmCalend* deskCalendar()
+{
+    for (QWidget* fenetre : QApplication::topLevelWidgets())
+        if (auto* calendrier = qobject_cast<FrmCalend*>(fenetre); calendrier && !calendrier->isPickerMode())
+            return calendrier;
+    return nullptr;
+}
+
+}  // namespace
 
 void FrmChoix::openToolbarWindow(ToolbarTarget target, bool fromTray)
 {
@@ -37,21 +60,56 @@ void FrmChoix::openPregnancyCalendar(bool fromTray)
     showCalculator(*calendar, fromTray);
 }
 
-// "Prescription ROACCUTANE": FrmRoAc, modal (Platform::runModal).
-void FrmChoix::openIsotretinoin() {}
+// "Prescription ROACCUTANE": FrmRoAc, modal; this window stays shown.
+void FrmChoix::openIsotretinoin()
+{
+    FrmRoAc window(m_platform, *this, this);
+    m_platform.runModal(window);
+}
 
 // The euro picture: FrmEuro, modal.
-void FrmChoix::openEuroConverter() {}
+void FrmChoix::openEuroConverter()
+{
+    FrmEuro window(m_platform, *this, this);
+    m_platform.runModal(window);
+}
 
 // "A &Propos" and the tray: the month calendar set to minimised, then the
 // about box FrmApro, modal, with its scrolling timer enabled.
-void FrmChoix::openAboutBox() {}
+void FrmChoix::openAboutBox()
+{
+    if (FrmCalend* calendrier = deskCalendar())
+        calendrier->setWindowState(calendrier->windowState() | Qt::WindowMinimized);
+    FrmApro about(m_platform, isOn(m_settings.SoundOn), {VersionMajor, VersionMinor, VersionRevision}, this);
+    about.Timer1().start();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    m_platform.runModal(about);
+}
 
-// "C&alendrier" and the tray's "CALENDRIER": the month calendar, modeless.
-void FrmChoix::openMonthCalendar() {}
+// "C&alendrier" and the tray's "CALENDRIER": the month calendar in normal
+// state, modeless. It destroys itself when it closes.
+void FrmChoix::openMonthCalendar()
+{
+    FrmCalend* calendrier = deskCalendar();
+    if (!calendrier) {
+        calendrier = new FrmCalend(m_platform);
+        calendrier->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    calendrier->setWindowState(calendrier->windowState() & ~Qt::WindowMinimized);
+    calendrier->show();
+    calendrier->raise();
+    calendrier->activateWindow();
+}
 
-// "&Négatoscope": modeless.
-void FrmChoix::openNegatoscope() {}
+// "&Négatoscope": modeless, over the whole screen this window is on.
+void FrmChoix::openNegatoscope()
+{
+    auto* negato = new FrmNegato(screen());
+    negato->showFullScreen();  // above the desktop's panels too
+    negato->raise();
+    negato->activateWindow();
+    negato->setFocus();
+}
 
 // "&Notes": frmNotes shown without waiting, then this window hides.
 void FrmChoix::openPersonalNotes() {}

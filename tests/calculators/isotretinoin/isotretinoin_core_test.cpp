@@ -108,6 +108,22 @@ TEST(DailyDoseChanged, DIsRoundedHalfToEven)
     EXPECT_EQ(dailyDoseChanged(400.0f, kT, kD, "54 mg").dailyPerKgText, "(0,14 mg / kg)");
 }
 
+// The length comes from the total the GP reads, not from a finer product.
+// 55,1 kg x 100 mg/kg shows 5510 mg (single precision) while the double
+// product is 5509,99985: at 20 mg a day the single total is an exact tie,
+// 275,5 days, which goes to the even 276; the double product gave 275.
+TEST(DailyDoseChanged, CourseLengthFromTheTotalShownAtATie)
+{
+    EXPECT_EQ(totalDoseText(55.1f, 100.0f), "5510 mg");
+    const DailyDoseChange tie = dailyDoseChanged(55.1f, 100.0f, 0.36f, "20 mg");
+    EXPECT_EQ(tie.courseDays, 276);
+    EXPECT_EQ(tie.courseLength, "9 mois et 6 jours");
+    // The other way round: 55,2 x 125 shows 6900 mg (double 6900,0001);
+    // 6900 / 40 = 172,5 goes to 172, not 173.
+    EXPECT_EQ(totalDoseText(55.2f, 125.0f), "6900 mg");
+    EXPECT_EQ(dailyDoseChanged(55.2f, 125.0f, 0.72f, "40 mg").courseDays, 172);
+}
+
 TEST(DailyDoseChanged, ZeroOrUnreadableDoseGivesNoLength)
 {
     for (const char* box : {"0 mg", "abc mg", " mg", "mg"}) {
