@@ -74,6 +74,8 @@ PropertyPage1::PropertyPage1(QWidget* parent)
         m_Cbo->addItem(QString::fromLatin1(entry));
     m_Cbo->setCurrentIndex(0);
 
+    setPropertyWriter(nullptr);
+
     // Only the user's actions mark the page changed, not SelectionChanged.
     connect(m_Cbo, &QComboBox::activated, this, [this] { setChanged(true); });
     connect(m_Txt, &QLineEdit::textEdited, this, [this] { setChanged(true); });
@@ -100,10 +102,25 @@ void PropertyPage1::SelectionChanged(const QList<LumenButton*>& selection)
 void PropertyPage1::ApplyChanges()
 {
     if (m_first) {
-        m_first->setStyle(m_Cbo->currentIndex());
-        m_first->setCaption(m_Txt->text());
+        m_write(m_first, QStringLiteral("Style"), m_Cbo->currentIndex());
+        if (m_first) // a writer may have removed it
+            m_write(m_first, QStringLiteral("Caption"), m_Txt->text());
     }
     setChanged(false);
+}
+
+void PropertyPage1::setPropertyWriter(PropertyWriter writer)
+{
+    if (writer) {
+        m_write = std::move(writer);
+        return;
+    }
+    m_write = [](LumenButton* button, const QString& name, const QVariant& value) {
+        if (name == QLatin1String("Style"))
+            button->setStyle(value.toInt());
+        else if (name == QLatin1String("Caption"))
+            button->setCaption(value.toString());
+    };
 }
 
 void PropertyPage1::setChanged(bool changed)

@@ -7,6 +7,9 @@
 #include "lumenkit/lumenkit_export.h"
 
 #include <QList>
+#include <QVariant>
+
+#include <functional>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -35,6 +38,13 @@ public:
 
     bool changed() const { return m_changed; }
 
+    // How ApplyChanges writes a property ("Style" as int, then "Caption" as
+    // string). By default through the button's setters; a form designer
+    // passes its own so that the change enters its undo stack and its file.
+    using PropertyWriter =
+        std::function<void(LumenButton* button, const QString& name, const QVariant& value)>;
+    void setPropertyWriter(PropertyWriter writer);
+
     // For tests and hosts that fill the page by hand.
     QComboBox* styleList() const { return m_Cbo; }
     QLineEdit* captionBox() const { return m_Txt; }
@@ -52,5 +62,6 @@ private:
     QLineEdit* m_Txt = nullptr;
     QLabel* m_Label2 = nullptr;
     QPointer<LumenButton> m_first;
+    PropertyWriter m_write;
     bool m_changed = false;
 };
