@@ -58,12 +58,12 @@ FrmAbout::FrmAbout(QWidget* parent)
 QString FrmAbout::descriptionText()
 {
     return QStringLiteral("ActiveX simulant un bouton à la mode XP\n"
-                          "Lumenkit 1.0, bibliothèque de contrôles de Tessaline");
+                          "Lumenkit 1.0, contrôles de Tessaline");
 }
 
 QString FrmAbout::contactText()
 {
-    return QStringLiteral("Contact : l'équipe de développement de Tessaline");
+    return QStringLiteral("Contact : l'équipe de Tessaline");
 }
 
 void FrmAbout::Form_Load()

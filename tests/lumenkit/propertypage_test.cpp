@@ -250,6 +250,23 @@ private slots:
         QCOMPARE(saveButton(*second), secondBag);
     }
 
+    void designerWriterGetsStyleThenCaption()
+    {
+        LumenButton* b = button({{"Style", 1}, {"Caption", "Fermer"}});
+        PropertyPage1 page;
+        QStringList written;
+        page.setPropertyWriter([&](LumenButton* target, const QString& name, const QVariant& v) {
+            QCOMPARE(target, b);
+            written << name + QLatin1Char('=') + v.toString();
+        });
+        page.SelectionChanged({b});
+        pick(page, 3);
+        type(page, QStringLiteral("A*B"));
+        page.ApplyChanges();
+        QCOMPARE(written, (QStringList{"Style=3", "Caption=A*B"}));
+        QCOMPARE(b->Style(), 1); // only the writer touched it
+    }
+
     void applyWithoutButtonChangesNothing()
     {
         PropertyPage1 page;
