@@ -4,6 +4,7 @@
 
 #include "lumenkit/lumenbutton.h"
 
+#include "lumenkit/aboutbox.h"
 #include "lumenkit/buttonlookrules.h"
 #include "lumenkit/lumenbuttonaccessible.h"
 #include "lumenkit/pointerprobe.h"
@@ -352,6 +353,12 @@ void LumenButton::ChangeStyle()
 void LumenButton::SetFocus()
 {
     QWidget::setFocus(Qt::OtherFocusReason);
+}
+
+void LumenButton::ShowAboutBox()
+{
+    FrmAbout box(window());
+    box.exec();
 }
 
 void LumenButton::AccessKeyPressed()

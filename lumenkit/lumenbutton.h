@@ -26,6 +26,7 @@
 class QTimer;
 
 namespace Lumenkit {
+Q_NAMESPACE_EXPORT(LUMENKIT_EXPORT)
 
 class PointerProbe;
 
@@ -48,6 +49,11 @@ enum BorderEtat : int {
     FixedSingle = 1,
 };
 
+// A designer lists these by name.
+Q_ENUM_NS(EtatBouton)
+Q_ENUM_NS(BoutonStyle)
+Q_ENUM_NS(BorderEtat)
+
 // Where the layout pass and the looks stand when a control is created.
 constexpr float kImageStartLeft = 6.0f;
 constexpr float kImageStartTop = 6.0f;
@@ -57,6 +63,23 @@ constexpr float kImageStartTop = 6.0f;
 class LUMENKIT_EXPORT LumenButton : public QWidget
 {
     Q_OBJECT
+    // What a form designer shows and saves. Style comes first: it is the
+    // control's main property. Colours go through QColor for the designer.
+    Q_PROPERTY(Lumenkit::BoutonStyle Style READ styleKind WRITE setStyle)
+    Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
+    Q_PROPERTY(Lumenkit::BorderEtat BorderStyle READ borderKind WRITE setBorderStyle)
+    Q_PROPERTY(int Shape READ Shape WRITE setShape)
+    Q_PROPERTY(bool Focus READ Focus WRITE setFocus)
+    Q_PROPERTY(QPixmap Picture READ Picture WRITE setPicture)
+    Q_PROPERTY(bool Stretch READ Stretch WRITE setStretch)
+    Q_PROPERTY(QString ToolTipText READ ToolTipText WRITE setToolTipText)
+    Q_PROPERTY(bool FontBold READ FontBold WRITE setFontBold)
+    Q_PROPERTY(bool FontItalic READ FontItalic WRITE setFontItalic)
+    Q_PROPERTY(QColor BackColor READ backQColor WRITE setBackQColor)
+    Q_PROPERTY(QColor ForeColor READ foreQColor WRITE setForeQColor)
+    Q_PROPERTY(QColor FillColor READ fillQColor WRITE setFillQColor)
+    Q_PROPERTY(int MousePointer READ MousePointer WRITE setMousePointer)
+    Q_PROPERTY(QPixmap MouseIcon READ MouseIcon WRITE setMouseIcon)
 
 public:
     // Creation only: the elements take their creation settings. A host then
@@ -124,12 +147,14 @@ public:
     int Style() const;
     void setStyle(int style);
     using QWidget::setStyle;  // setStyle(QStyle*) stays reachable
+    Lumenkit::BoutonStyle styleKind() const { return Lumenkit::BoutonStyle(Style()); }
     int ButtonStyle() const { return Style(); }
     void setButtonStyle(int style) { setStyle(style); }
 
     // Lumenkit::BorderEtat.
     int BorderStyle() const;
     void setBorderStyle(int border);
+    Lumenkit::BorderEtat borderKind() const { return Lumenkit::BorderEtat(BorderStyle()); }
 
     // Reads the face's current fill (differs while hot or pressed).
     Lumenkit::ColorRef FillColor() const;
@@ -142,10 +167,20 @@ public:
     void setFocus(bool showsFocus);
     using QWidget::setFocus;
 
+    // The colour properties as a designer edits them (RGB colours).
+    QColor backQColor() const { return Lumenkit::toQColor(BackColor()); }
+    void setBackQColor(const QColor& c) { setBackColor(Lumenkit::fromQColor(c)); }
+    QColor foreQColor() const { return Lumenkit::toQColor(ForeColor()); }
+    void setForeQColor(const QColor& c) { setForeColor(Lumenkit::fromQColor(c)); }
+    QColor fillQColor() const { return Lumenkit::toQColor(FillColor()); }
+    void setFillQColor(const QColor& c) { setFillColor(Lumenkit::fromQColor(c)); }
+
     // ---- Methods -------------------------------------------------------
     void Boutons_SetState(int state);
     void ChangeStyle();
     void SetFocus();
+    // Shows the about box modally, then discards it.
+    void ShowAboutBox();
 
     // One tick of the hover poll; the poll timer calls it every 100 ms
     // while it runs (from the first pointer move over the control until

@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool xclip poppler-utils imagemagick sqlite3
   fonts-dejavu-core fonts-liberation
+  qt6-tools-dev qt6-tools-dev-tools designer-qt6 libqt6opengl6-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -5,6 +5,8 @@
 #include "lumenkit/lumenbutton.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QImageReader>
 #include <QLabel>
 
@@ -70,11 +72,13 @@ GalleryWindow::GalleryWindow(QWidget* parent)
     : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("Lumenkit : galerie des boutons"));
-    setFixedSize(620, 470);
+    setFixedSize(1000, 470);
     createToolbar();
     createStyleRows();
     createShapeRow();
     createCaptionRow();
+    createStateGrid();
+    createAboutButton();
     createStatusLine();
 }
 
@@ -91,13 +95,13 @@ LumenButton* GalleryWindow::place(const PropertyBag& bag, QRect geometry, QWidge
     return button;
 }
 
-void GalleryWindow::addSectionTitle(const QString& text, int top)
+void GalleryWindow::addSectionTitle(const QString& text, int top, int left)
 {
     auto* title = new QLabel(text, this);
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
-    title->move(kMargin, top);
+    title->move(left, top);
 }
 
 void GalleryWindow::createToolbar()
@@ -186,6 +190,89 @@ void GalleryWindow::createCaptionRow()
                             QRect(kMargin + 280, 338, 80, 30), QRect(kMargin + 370, 338, 65, 22)};
     for (int i = 0; i < 4; ++i)
         place(bags[i], places[i], this);
+}
+
+void GalleryWindow::createStateGrid()
+{
+    // Each style held in each state: these buttons ignore the mouse and the
+    // keyboard so that they keep the look they show.
+    const ColorRef back = fromQColor(palette().color(QPalette::Window));
+    constexpr int kGridLeft = 640;
+    constexpr int kColumnLeft = 735;
+    constexpr int kColumnWidth = 65;
+    addSectionTitle(QStringLiteral("Chaque style dans chaque état"), 62, kGridLeft);
+    const char* const columns[] = {"Repos", "Survol", "Enfoncé", "Focus"};
+    for (int c = 0; c < 4; ++c) {
+        auto* header = new QLabel(QString::fromUtf8(columns[c]), this);
+        header->setGeometry(kColumnLeft + c * kColumnWidth, 84, kColumnWidth - 5, 18);
+        header->setAlignment(Qt::AlignHCenter);
+    }
+    struct Row
+    {
+        int style;
+        const char* name;
+    };
+    const Row rows[] = {{Etiquette, "Etiquette"}, {BleuEtiquette, "BleuEtiquette"},
+                        {Image, "Image"}, {BleuImage, "BleuImage"}};
+    for (int r = 0; r < 4; ++r) {
+        const int top = 106 + r * 56;
+        auto* name = new QLabel(QString::fromLatin1(rows[r].name), this);
+        name->setGeometry(kGridLeft, top + 12, kColumnLeft - kGridLeft - 5, 18);
+        const bool label = rows[r].style == Etiquette || rows[r].style == BleuEtiquette;
+        for (int c = 0; c < 4; ++c) {
+            PropertyBag bag{{"BackColor", back}, {"Style", rows[r].style},
+                            {"Caption", QStringLiteral("OK")},
+                            {"BorderStyle", label ? FixedSingle : None},
+                            {"Focus", label || rows[r].style == Image}};
+            if (!label)
+                bag.setValue(QStringLiteral("Picture"), picture(QStringLiteral("balance")));
+            if (rows[r].style == BleuEtiquette)
+                bag.setValue(QStringLiteral("FillColor"), rgb(225, 235, 250));
+            const QRect geometry = label ? QRect(kColumnLeft + c * kColumnWidth, top + 4, 60, 30)
+                                         : QRect(kColumnLeft + c * kColumnWidth + 10, top, 40, 40);
+            LumenButton* button = place(bag, geometry, this);
+            button->setAttribute(Qt::WA_TransparentForMouseEvents);
+            button->setFocusPolicy(Qt::NoFocus);
+            button->setAccessibleName(QStringLiteral("%1, %2")
+                                          .arg(QString::fromLatin1(rows[r].name),
+                                               QString::fromUtf8(columns[c])));
+            m_heldStates.append({button, c});
+        }
+    }
+}
+
+void GalleryWindow::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    // Showing lays every button out at rest: the states come after.
+    if (!m_statesHeld) {
+        m_statesHeld = true;
+        holdStates();
+    }
+}
+
+void GalleryWindow::holdStates()
+{
+    for (const auto& [button, column] : m_heldStates) {
+        if (column == 1) {
+            button->Boutons_SetState(BoutonSelectionne);
+        } else if (column == 2) {
+            button->Boutons_SetState(BoutonEnfonce);
+        } else if (column == 3) {
+            // The look of the keyboard focus without taking the focus.
+            QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+            QCoreApplication::sendEvent(button, &focusIn);
+        }
+    }
+}
+
+void GalleryWindow::createAboutButton()
+{
+    const ColorRef back = fromQColor(palette().color(QPalette::Window));
+    LumenButton* about = place({{"BackColor", back}, {"Style", Etiquette},
+                                {"Caption", QStringLiteral("À &propos...")}, {"Focus", true}},
+                               QRect(880, 338, 100, 30), this);
+    connect(about, &LumenButton::Click, about, &LumenButton::ShowAboutBox);
 }
 
 void GalleryWindow::createStatusLine()
