@@ -18,8 +18,10 @@ using namespace tess;
 class FrmChoixOptionsTest : public QObject {
     Q_OBJECT
 
+    // A program folder holding one document, so that the print modes are offered.
     static void prepare(ScriptedPlatform& platform, const TestFolder& folder)
     {
+        folder.write("Lettre.txt", "x");
         platform.setProgramFolder(folder.path());
     }
 
