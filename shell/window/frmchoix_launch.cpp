@@ -177,7 +177,8 @@ void FrmChoix::mnuCalculatrice_Click()
 
 void FrmChoix::chooseCalculatorFolder()
 {
-    const QStringList names = calculatorPrograms(qEnvironmentVariable("XDG_CURRENT_DESKTOP"));
+    const QStringList names = calculatorPrograms(qEnvironmentVariable("XDG_CURRENT_DESKTOP"))
+                              << QStringLiteral("calc");
     for (;;) {
         m_platform.messageBox(QStringLiteral("Sélectionnez le répertoire contenant le fichier lançant la "
                                              "calculatrice (%1…).")

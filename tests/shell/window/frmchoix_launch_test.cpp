@@ -4,6 +4,7 @@
 #include "platform/scriptedplatform.h"
 #include "shell/window/clickablelabel.h"
 #include "shell/window/frmchoix.h"
+#include "shell/window/launchtarget.h"
 #include "testfolder.h"
 
 #include <QAction>
@@ -264,6 +265,28 @@ private slots:
     }
 
     // --- Calculator ---------------------------------------------------------------
+
+    void calculatorsOfTheCurrentDesktopComeFirst_data()
+    {
+        QTest::addColumn<QString>("desktop");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("KDE") << "KDE" << "kcalc";
+        QTest::newRow("Ubuntu's GNOME") << "ubuntu:GNOME" << "gnome-calculator";
+        QTest::newRow("Xfce") << "XFCE" << "galculator";
+        QTest::newRow("MATE") << "MATE" << "mate-calc";
+        QTest::newRow("unknown") << "" << "gnome-calculator";
+    }
+
+    void calculatorsOfTheCurrentDesktopComeFirst()
+    {
+        QFETCH(QString, desktop);
+        QFETCH(QString, first);
+        const QStringList programs = calculatorPrograms(desktop);
+        QCOMPARE(programs.front(), first);
+        QCOMPARE(programs.count(first), 1);
+        QVERIFY(programs.contains("xcalc"));
+        QVERIFY(programs.contains("qalculate-gtk"));
+    }
 
     void theDesktopsCalculatorComesFirst()
     {
