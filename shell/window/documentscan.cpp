@@ -34,7 +34,7 @@ bool isOwnFile(DocumentKind kind, const QString& name)
                name == QLatin1String("Aide_Post-It") || name == QLatin1String("Aide_Orvane");
     if (kind == DocumentKind::Print)
         return name == QLatin1String("Saints.txt") || name == QLatin1String("Post-It.txt") ||
-               name == QLatin1String("Euro.txt");
+               name == QLatin1String("Euro.txt") || name == QLatin1String("ALD_auteurs.txt");
     return false;
 }
 
@@ -58,11 +58,14 @@ bool isHelpBookFolder(const QFileInfo& info)
     return info.isDir() && QFileInfo(QDir(info.absoluteFilePath()).filePath(QStringLiteral("index.html"))).isFile();
 }
 
-QCollator frenchCollator()
+// Made once: the menus are sorted several times at start-up.
+const QCollator& frenchCollator()
 {
-    QCollator collator{QLocale(QLocale::French, QLocale::France)};
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    collator.setNumericMode(false);
+    static const QCollator collator = [] {
+        QCollator french{QLocale(QLocale::French, QLocale::France)};
+        french.setCaseSensitivity(Qt::CaseInsensitive);
+        return french;
+    }();
     return collator;
 }
 
@@ -70,7 +73,7 @@ QCollator frenchCollator()
 
 void sortByName(QStringList& names)
 {
-    const QCollator collator = frenchCollator();
+    const QCollator& collator = frenchCollator();
     std::stable_sort(names.begin(), names.end(), [&collator](const QString& a, const QString& b) {
         const int order = collator.compare(a, b);
         return order != 0 ? order < 0 : a < b;

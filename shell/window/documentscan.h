@@ -26,7 +26,7 @@ struct DocumentEntry {
 
 // The entries of `kind`, sorted by file name without regard to case.
 // The program's own files (its help books, Saints.txt, Post-It.txt,
-// Euro.txt) are left out.
+// Euro.txt, the ALD booklet's ALD_auteurs.txt) are left out.
 QList<DocumentEntry> scanDocuments(const QString& folder, DocumentKind kind);
 
 // Full paths of the files a click on `caption` opens, in the order of the

@@ -127,6 +127,9 @@ private slots:
                  QStringLiteral("Le fichier sur les ALD est publié avec l'aimable autorisation de leurs "
                                 "auteurs :\n\nDr A. Martin\nDr B. Lévy\n"));
         QCOMPARE(platform.helpShown().front().book, folder.file("ALD.hlp"));
+        // The authors' file is no document of the print menu.
+        QCOMPARE(visibleCaptions(window.menu("mnuImprime")), QStringList{"&Ouvrir"});
+        QVERIFY(!window.menuAction("mnuDeroule")->isEnabled());
     }
 
     // Names are handed over whole: nothing in them is read as a command or

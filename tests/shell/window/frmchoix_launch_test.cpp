@@ -411,6 +411,26 @@ private slots:
                                                 "#FALSE#", orvFile.constData(), orvPage.constData()));
     }
 
+    void theContextMenuKeyChoosesThePageToo()
+    {
+        TestFolder folder;
+        folder.write("ORV.cfg", orvCfg("#TRUE#", "#FALSE#", "#FALSE#", "#FALSE#", "#FALSE#", "#FALSE#", "#TRUE#"));
+        ScriptedPlatform platform;
+        platform.setProgramFolder(folder.path());
+        FrmChoix window(platform);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto* perso = window.findChild<ClickableLabel*>("LblReduire(1)");
+        perso->setFocus();
+        platform.queueChooserAnswer(std::nullopt);
+        platform.queueMessageAnswer(MessageAnswer::Ok);
+        QTest::keyClick(perso, Qt::Key_Menu);
+        QCOMPARE(int(platform.choosers().size()), 1);
+        QTest::keyClick(perso, Qt::Key_F10, Qt::ShiftModifier);
+        QCOMPARE(int(platform.choosers().size()), 2);
+    }
+
     void leftClickOnPersoOpensThePageChosen()
     {
         TestFolder folder;
