@@ -12,7 +12,6 @@
 #include "shell/window/mainmenus.h"
 
 #include <QAction>
-#include <QContextMenuEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>

@@ -142,6 +142,7 @@ private slots:
         QTest::newRow("command substitution") << "$(touch pirate) `id`.pdf";
         QTest::newRow("leading dash") << "-rf --help.pdf";
         QTest::newRow("non-ASCII") << "Œdème été ½ €.pdf";
+        QTest::newRow("ampersand, not an access key") << "R&D cabinet.pdf";
     }
 
     void namesAreOpenedLiterally()
