@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCryptographicHash>
 #include <QCursor>
 #include <QDesktopServices>
 #include <QDialog>
@@ -335,7 +336,28 @@ bool QtPlatform::hasAutostart(const QString& title) const
 
 LauncherResult QtPlatform::createDesktopLauncher(const QString& name, const LauncherEntry& entry)
 {
-    return writeDesktopEntry(desktopFolder(), name, entry, false, true);
+    const LauncherResult result = writeDesktopEntry(desktopFolder(), name, entry, false, true);
+    if (result == LauncherResult::Created)
+        markLauncherTrusted(QDir(desktopFolder()).filePath(name + QLatin1String(".desktop")));
+    return result;
+}
+
+// GNOME shows a launcher of the desktop folder as an icon that starts its
+// program only once it is marked trusted; Xfce wants the checksum of the
+// file it trusts. Other desktops are content with the executable bit.
+void QtPlatform::markLauncherTrusted(const QString& path)
+{
+    const QString gio = QStandardPaths::findExecutable(QStringLiteral("gio"));
+    if (gio.isEmpty())
+        return;
+    QProcess::startDetached(gio, {QStringLiteral("set"), path, QStringLiteral("metadata::trusted"),
+                                  QStringLiteral("true")});
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        const QByteArray checksum = QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex();
+        QProcess::startDetached(gio, {QStringLiteral("set"), QStringLiteral("-t"), QStringLiteral("string"), path,
+                                      QStringLiteral("metadata::xfce-exe-checksum"), QString::fromLatin1(checksum)});
+    }
 }
 
 QDate QtPlatform::today() const

@@ -65,6 +65,7 @@ public:
 private:
     QWidget* dialogParent() const;
     bool showHelpPage(const QString& book, int topic);
+    static void markLauncherTrusted(const QString& path);
 
     QString m_programFolder;
     QString m_title;

@@ -10,6 +10,7 @@
 #include "services/window/effetrelief.h"
 #include "shell/window/clickablelabel.h"
 #include "shell/window/designfont.h"
+#include "shell/choosers/frmgetfile.h"
 #include "shell/window/frmorv.h"
 #include "shell/window/holidaysdialog.h"
 #include "shell/window/mainmenus.h"
@@ -69,6 +70,7 @@ FrmChoix::FrmChoix(Platform& platform, StickyNotesHooks notes, QWidget* parent)
     Lbl1->raise();
     Lbl2->raise();
     showVersionAndClock();
+    ChargerItems();
     setFixedSize(size());
 }
 
@@ -201,16 +203,8 @@ void FrmChoix::setUpTrayIcon()
 
 void FrmChoix::buildLaunchMenu()
 {
-    QMenu* launch = m_menus->menu(QStringLiteral("mnuLancerProgramme"));
-    const auto entries = settings::LaunchEntryFile(m_keeper.store().programFolder()).load();
-    for (const settings::LaunchEntry& entry : entries) {
-        QAction* action = launch->addAction(QString::fromStdString(entry.caption));
-        action->setObjectName(QStringLiteral("mnuProg(%1)").arg(m_launchActions.size() + 1));
-        connect(action, &QAction::triggered, this, [this, entry] { launchEntry(entry); });
-        m_launchActions << action;
-    }
-    m_menus->action(QStringLiteral("mnuProg(0)"))->setVisible(entries.empty());
-    m_menus->action(QStringLiteral("mnuSupprime"))->setEnabled(!entries.empty());
+    for (const settings::LaunchEntry& entry : settings::LaunchEntryFile(m_keeper.store().programFolder()).load())
+        addLaunchAction(entry);
 }
 
 void FrmChoix::showVersionAndClock()

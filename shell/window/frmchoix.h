@@ -18,6 +18,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class LumenButton;
 class QAction;
@@ -28,11 +29,13 @@ class QMenu;
 namespace tess {
 
 class ClickableLabel;
+class FrmGetFile;
 class MainMenus;
 class Platform;
 class ReliefFrame;
 class TrayIcon;
 enum class TrayClick;
+enum class DocumentKind;
 
 class FrmChoix : public QMainWindow, public ShellServices {
     Q_OBJECT
@@ -161,8 +164,34 @@ private:
     void mnuAide_Click();
     void mnuAPropos_Click();
     void launchScore(int tab);
-    void launchEntry(const settings::LaunchEntry& entry);
     void offerRestart();
+
+    // Documents and print menus (frmchoix_documents.cpp)
+    void ChargerItems();
+    void fillDocumentMenu(DocumentKind kind);
+    void removePrintEntries();
+    void disablePrintModes();
+    void showPrintEntries(bool dropDown);
+    void mnuItem_Click(DocumentKind kind, const QString& caption, const QString& fileName);
+    void openOrTell(const QString& path);
+    void showAldNotice();
+    void mnuImprime_Click();
+    void closePrintMenuThen(std::function<void()> next);
+    void printWithChooser();
+    FrmGetFile& fileChooser();
+
+    // Launch menu, calculator, personal page, update page (frmchoix_launch.cpp)
+    QAction* addLaunchAction(const settings::LaunchEntry& entry);
+    void mnuChoix_Click();
+    void mnuSupprime_Click();
+    void mnuProg_Click(QAction* action, const settings::LaunchEntry& entry);
+    void launchEntry(const settings::LaunchEntry& entry);
+    void mnuCalculatrice_Click();
+    void chooseCalculatorFolder();
+    void LblPerso_RightPressed();
+    std::optional<QString> askPediatricPage(const QString& name);
+    void connectPersoLabel();
+    void mnuMAJ_Click();
 
     // Tray
     bool showTrayIcon();  // false when no icon could be made
@@ -215,6 +244,10 @@ private:
     bool m_trayFailed = false;
     bool m_unloading = false;
     QList<QAction*> m_launchActions;
+    int m_launchHighest = 0;      // a removed index is never reused
+    bool m_deletionMode = false;  // "&Supprimer un programme" until declined or empty
+    int m_documentCount = 0;      // documents of the print menu found at load
+    std::unique_ptr<FrmGetFile> m_getFile;
 };
 
 }  // namespace tess

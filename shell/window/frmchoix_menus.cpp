@@ -62,6 +62,15 @@ void FrmChoix::connectMenus()
     on("mnuActBulles", [this] { setTooltipOption(true); });
     on("mnuDesActBulles", [this] { setTooltipOption(false); });
     on("mnuIdentite", [this] { mnuIdentite_Click(); });
+    // Documents, print and launch menus, calculator, personal page
+    on("mnuChoix", [this] { mnuChoix_Click(); });
+    on("mnuSupprime", [this] { mnuSupprime_Click(); });
+    on("mnuProg(0)", [this] { m_platform.showHelpTopic(QString::fromLatin1(HelpBook), 15); });
+    on("mnuCalculatrice", [this] { mnuCalculatrice_Click(); });
+    on("mnuMAJ", [this] { mnuMAJ_Click(); });
+    connect(m_menus->menu(QStringLiteral("mnuImprime")), &QMenu::aboutToShow, this,
+            [this] { mnuImprime_Click(); });
+    connectPersoLabel();
     connect(m_menus->menu(QStringLiteral("mnuoption")), &QMenu::aboutToShow, this, [this] {
         if (isOn(m_settings.NotesActive) && m_notes.updateMenuEntries)
             m_notes.updateMenuEntries();
@@ -227,6 +236,7 @@ void FrmChoix::mnuBoite_Click()
     m_menus->action(QStringLiteral("mnuDeroule"))->setChecked(false);
     m_settings.PrintMenuDropDown = FlagOff;
     saveShellSettings();
+    showPrintEntries(false);
 }
 
 void FrmChoix::mnuDeroule_Click()
@@ -237,6 +247,7 @@ void FrmChoix::mnuDeroule_Click()
     m_menus->action(QStringLiteral("mnuBoite"))->setChecked(false);
     m_settings.PrintMenuDropDown = FlagOn;
     saveShellSettings();
+    showPrintEntries(true);
 }
 
 void FrmChoix::mnuPerso_Click()
@@ -304,7 +315,7 @@ void FrmChoix::mnuAPropos_Click()
     openAboutBox();
 }
 
-// --- Risk-score program and Launch entries ---------------------------------------------
+// --- Risk-score program ---------------------------------------------
 
 void FrmChoix::launchScore(int tab)
 {
@@ -326,11 +337,6 @@ void FrmChoix::launchScore(int tab)
         m_platform.messageBox(QStringLiteral("Le programme de calcul du risque cardio-vasculaire "
                                              "(score) n'a pas pu être lancé."),
                               MessageButtons::Ok, MessageIcon::Warning);
-}
-
-void FrmChoix::launchEntry(const settings::LaunchEntry& entry)
-{
-    m_platform.openDocument(QString::fromStdString(entry.target));
 }
 
 }  // namespace tess

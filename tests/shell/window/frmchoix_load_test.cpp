@@ -42,8 +42,11 @@ private slots:
 
         QCOMPARE(window.windowTitle(), QStringLiteral("  Tessaline pour le Médecin Généraliste ......"));
         QVERIFY(window.menuAction("mnu17")->isChecked());
-        QVERIFY(window.menuAction("mnuBoite")->isChecked());
+        // No document in the folder: neither print mode is offered.
+        QVERIFY(!window.menuAction("mnuBoite")->isChecked());
+        QVERIFY(!window.menuAction("mnuBoite")->isEnabled());
         QVERIFY(!window.menuAction("mnuDeroule")->isChecked());
+        QVERIFY(!window.menuAction("mnuDeroule")->isEnabled());
         QVERIFY(!window.menuAction("mnuReduit")->isChecked());
         QCOMPARE(window.menuAction("mnuSon")->text(), QStringLiteral("Activer le son"));
         QVERIFY(window.menuAction("mnuProg(0)")->isVisible());
@@ -94,6 +97,7 @@ private slots:
         QFETCH(QString, check);
         TestFolder folder;
         folder.write("ORV.cfg", orv);
+        folder.write("Lettre.txt", "x");  // a document, so that the print modes are offered
         ScriptedPlatform platform;
         platform.setProgramFolder(folder.path());
         FrmChoix window(platform);
@@ -193,7 +197,9 @@ private slots:
     void launchEntriesFillTheLaunchMenu()
     {
         TestFolder folder;
-        folder.write("Raccourcis_prg/Appli.ini", "Agenda\r\n/opt/agenda\r\nTableur\r\n");
+        folder.write("agenda.html", "<html></html>");
+        folder.write("Raccourcis_prg/Appli.ini",
+                     "Agenda\r\n" + folder.file("agenda.html").toUtf8() + "\r\nTableur\r\n");
         ScriptedPlatform platform;
         platform.setProgramFolder(folder.path());
         FrmChoix window(platform);
@@ -205,7 +211,7 @@ private slots:
         QCOMPARE(captions, (QStringList{"Agenda", "Tableur"}));
         QVERIFY(window.menuAction("mnuSupprime")->isEnabled());
         launch->actions().at(1)->trigger();
-        QCOMPARE(platform.openedDocuments(), QStringList{"/opt/agenda"});
+        QCOMPARE(platform.openedDocuments(), QStringList{folder.file("agenda.html")});
     }
 
     void startInTheTrayHidesTheWindow()

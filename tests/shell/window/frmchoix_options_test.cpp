@@ -18,8 +18,10 @@ using namespace tess;
 class FrmChoixOptionsTest : public QObject {
     Q_OBJECT
 
+    // A program folder holding one document, so that the print modes are offered.
     static void prepare(ScriptedPlatform& platform, const TestFolder& folder)
     {
+        folder.write("Lettre.txt", "x");
         platform.setProgramFolder(folder.path());
     }
 
@@ -175,6 +177,90 @@ private slots:
         QCOMPARE(platform.autostartEntries().count("Tessaline"), std::size_t(on ? 1 : 0));
         QCOMPARE(folder.exists("ORV.cfg"), on);
         QVERIFY(platform.messages().front().prompt.startsWith("Cette commande est actuellement désactivée."));
+    }
+
+    void switchingOffTheSessionStartOnlyOnceConfirmed_data()
+    {
+        QTest::addColumn<MessageAnswer>("answer");
+        QTest::addColumn<bool>("on");
+        QTest::newRow("declined") << MessageAnswer::No << true;
+        QTest::newRow("confirmed") << MessageAnswer::Yes << false;
+    }
+
+    void switchingOffTheSessionStartOnlyOnceConfirmed()
+    {
+        QFETCH(MessageAnswer, answer);
+        QFETCH(bool, on);
+        TestFolder folder;
+        const QByteArray orv = orvCfg("#TRUE#", "#FALSE#", "#TRUE#");
+        folder.write("ORV.cfg", orv);
+        ScriptedPlatform platform;
+        prepare(platform, folder);
+        platform.setAutostart("Tessaline", LauncherEntry{"Tessaline", "/opt/Orvane", {"auto"}, {}, {}, {}});
+        platform.setAutostart("Tessaline1", LauncherEntry{"Tessaline1", "/opt/Orvane", {}, {}, {}, {}});
+        FrmChoix window(platform);
+        QVERIFY(window.menuAction("mnuDemarre")->isChecked());
+        platform.queueMessageAnswer(answer);
+        window.menuAction("mnuDemarre")->trigger();
+        QCOMPARE(platform.messages().front().prompt,
+                 QStringLiteral("Cette commande est actuellement activée.\nSi vous la désactivez, le programme ne "
+                                "sera pas lancé automatiquement \nà chaque démarrage de Windows.\n\nConfirmez"));
+        QCOMPARE(window.menuAction("mnuDemarre")->isChecked(), on);
+        QCOMPARE(platform.hasAutostart("Tessaline"), on);
+        QCOMPARE(platform.hasAutostart("Tessaline1"), on);
+        QCOMPARE(folder.read("ORV.cfg"), on ? orv : orvCfg());
+    }
+
+    void theSessionStartsThisProgramOnThisFolder()
+    {
+        TestFolder folder;
+        ScriptedPlatform platform;
+        prepare(platform, folder);
+        FrmChoix window(platform);
+        platform.queueMessageAnswer(MessageAnswer::Yes);
+        window.menuAction("mnuDemarre")->trigger();
+        const LauncherEntry& entry = platform.autostartEntries().at("Tessaline");
+        QCOMPARE(entry.program, QCoreApplication::applicationFilePath());
+        QCOMPARE(entry.arguments, (QStringList{"auto", "--dossier", folder.path()}));
+    }
+
+    void theSameLauncherNameTwiceLeavesTheFirstAlone()
+    {
+        TestFolder folder;
+        ScriptedPlatform platform;
+        prepare(platform, folder);
+        FrmChoix window(platform);
+        for (int i = 0; i < 2; ++i) {
+            platform.queueInputAnswer(QStringLiteral("Orvane du cabinet"));
+            platform.queueMessageAnswer(MessageAnswer::Ok);
+            window.menuAction("mnuRaccourci")->trigger();
+        }
+        QCOMPARE(platform.inputs().front().prompt, QStringLiteral("Nom donné au raccourci :"));
+        QCOMPARE(platform.inputs().front().defaultText, QStringLiteral("Orvane"));
+        QCOMPARE(platform.messages().at(0).prompt, QStringLiteral("Raccourci pour Orvane du cabinet créé !"));
+        QCOMPARE(platform.messages().at(1).prompt, QStringLiteral("Le raccourci pour Orvane du cabinet existe déjà !"));
+        QCOMPARE(platform.desktopLaunchers().size(), std::size_t(1));
+        const LauncherEntry& launcher = platform.desktopLaunchers().at("Orvane du cabinet");
+        QCOMPARE(launcher.arguments, (QStringList{"--dossier", folder.path()}));
+        // A cancelled name makes nothing.
+        platform.queueInputAnswer(std::nullopt);
+        window.menuAction("mnuRaccourci")->trigger();
+        QCOMPARE(platform.messages().size(), std::size_t(2));
+    }
+
+    void theRestartedCopyKeepsTheProgramFolder()
+    {
+        TestFolder folder;
+        ScriptedPlatform platform;
+        prepare(platform, folder);
+        FrmChoix window(platform);
+        platform.queueMessageAnswer(MessageAnswer::Ok);   // the size notice
+        platform.queueMessageAnswer(MessageAnswer::Yes);  // restart now
+        window.menuAction("mnu17")->trigger();
+        QCOMPARE(folder.read("Moniteur.cfg"), QByteArray("0\r\n"));
+        QCOMPARE(int(platform.startedPrograms().size()), 1);
+        QCOMPARE(platform.startedPrograms().front().program, QCoreApplication::applicationFilePath());
+        QCOMPARE(platform.startedPrograms().front().arguments, (QStringList{"--dossier", folder.path()}));
     }
 
     void aSettingThatCannotBeSavedIsToldOnce()
