@@ -145,6 +145,9 @@ private:
     void openIsotretinoin();
     void openEuroConverter();
     void openAboutBox();
+    // The desk calendar, when open, steps aside for a window that opens
+    // over it (about box, calculator).
+    void minimiseDeskCalendar();
     void openMonthCalendar();
     void openNegatoscope();
     void openPersonalNotes();

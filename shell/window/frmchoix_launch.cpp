@@ -158,6 +158,7 @@ void FrmChoix::launchEntry(const settings::LaunchEntry& entry)
 // folder chosen by the user (kept in Calc.ini for the next time).
 void FrmChoix::mnuCalculatrice_Click()
 {
+    minimiseDeskCalendar();
     for (const QString& name : calculatorPrograms(qEnvironmentVariable("XDG_CURRENT_DESKTOP"))) {
         const QString program = m_platform.findExecutable(name);
         if (!program.isEmpty() && m_platform.startProgram(program, {}))

@@ -76,10 +76,15 @@ void FrmChoix::openEuroConverter()
 
 // "A &Propos" and the tray: the month calendar set to minimised, then the
 // about box FrmApro, modal, with its scrolling timer enabled.
-void FrmChoix::openAboutBox()
+void FrmChoix::minimiseDeskCalendar()
 {
     if (FrmCalend* calendrier = deskCalendar())
         calendrier->setWindowState(calendrier->windowState() | Qt::WindowMinimized);
+}
+
+void FrmChoix::openAboutBox()
+{
+    minimiseDeskCalendar();
     FrmApro about(m_platform, isOn(m_settings.SoundOn), {VersionMajor, VersionMinor, VersionRevision}, this);
     about.Timer1().start();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
