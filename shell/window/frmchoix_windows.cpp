@@ -5,6 +5,9 @@
 #include "shell/window/frmchoix.h"
 
 #include "calculators/calobs/frmcalobs.h"
+#include "calculators/datecalc/frmdate.h"
+#include "calculators/imc/frmimc.h"
+#include "calculators/ruffier/frmruffier.h"
 
 namespace tess {
 
@@ -14,10 +17,16 @@ void FrmChoix::openToolbarWindow(ToolbarTarget target, bool fromTray)
     case ToolbarTarget::PregnancyCalendar:
         openPregnancyCalendar(fromTray);
         break;
-    case ToolbarTarget::BodyMassIndex:  // frmIMC
-    case ToolbarTarget::Ruffier:        // frmRuffier
+    case ToolbarTarget::BodyMassIndex:
+        showCalculator(*new frmIMC(m_platform, *this), fromTray);
+        break;
+    case ToolbarTarget::Ruffier:
+        showCalculator(*new frmRuffier(m_platform, *this), fromTray);
+        break;
+    case ToolbarTarget::Dates:
+        showCalculator(*new FrmDate(m_platform, *this), fromTray);
+        break;
     case ToolbarTarget::PeakFlow:       // FrmPF
-    case ToolbarTarget::Dates:          // FrmDate
     case ToolbarTarget::Biology:        // FrmBio
         // Each: create the window with *this as its ShellServices, then
         // showCalculator(window, fromTray).
