@@ -31,15 +31,31 @@ std::chrono::year_month_day versDate(const QDate& d)
 
 // Result labels: the menu bar's colour when reset, the window colour of
 // the system (white) when they hold a value.
-void couleurResultat(QWidget* w, bool valeur)
+QColor fondResultat(bool valeur)
 {
     const QPalette systeme = QGuiApplication::palette();
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, valeur ? systeme.color(QPalette::Base) : systeme.color(QPalette::Button));
-    p.setColor(QPalette::Button, p.color(QPalette::Window));
-    p.setColor(QPalette::WindowText, systeme.color(QPalette::Text));
-    p.setColor(QPalette::ButtonText, systeme.color(QPalette::Text));
-    w->setPalette(p);
+    return valeur ? systeme.color(QPalette::Base) : systeme.color(QPalette::Button);
+}
+
+void couleurResultat(QLabel* l, bool valeur)
+{
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, fondResultat(valeur));
+    p.setColor(QPalette::WindowText, QGuiApplication::palette().color(QPalette::Text));
+    l->setPalette(p);
+}
+
+// The date labels are push buttons drawn by a style sheet, which sets
+// their colours.
+void couleurResultat(QPushButton* b, bool valeur)
+{
+    b->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid #202020; font-weight: bold; padding: 0;"
+                                    " background-color: %1; color: %2; }"
+                                    "QPushButton:focus { border: 2px solid #ffd700; }")
+                         .arg(fondResultat(valeur).name(), QGuiApplication::palette().color(QPalette::Text).name()));
+    QPalette p = b->palette();
+    p.setColor(QPalette::Window, fondResultat(valeur));
+    b->setPalette(p);
 }
 
 }  // namespace
@@ -98,9 +114,8 @@ void FrmDate::Form_Load()
     setFixedSize(size());
     for (LumenButton* b : {CmdIni, CmdFerme}) b->setBackColor(Lumenkit::fromQColor(kFond));
     for (QWidget* w : std::initializer_list<QWidget*>{Cal1, Cal2, Cmd1, Cmd2, Cmd3, Cmd4}) w->hide();
-    for (QWidget* w : std::initializer_list<QWidget*>{LblDate1, LblDate2, LblDate3, LblJour, LblSemaine, LblAjout,
-                                                      LblRes})
-        couleurResultat(w, false);
+    for (QPushButton* b : {LblDate1, LblDate2, LblDate3}) couleurResultat(b, false);
+    for (QLabel* l : {LblJour, LblSemaine, LblAjout, LblRes}) couleurResultat(l, false);
     if (const QScreen* ecran = screen()) move(ecran->availableGeometry().center() - rect().center());
 }
 

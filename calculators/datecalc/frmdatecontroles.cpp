@@ -70,9 +70,6 @@ QPushButton* etiquetteBouton(QWidget* parent, const char* nom, const QString& te
     b->setToolTip(nomAccessible);
     b->setAutoDefault(false);
     b->setCursor(Qt::PointingHandCursor);
-    b->setAutoFillBackground(true);
-    b->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid #202020; font-weight: bold; padding: 0; }"
-                                    "QPushButton:focus { border: 2px solid #ffd700; }"));
     return b;
 }
 
