@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -55,9 +56,11 @@ void couleurs(QWidget* w, const QColor& texte, const QColor& fond = {})
     QPalette p = w->palette();
     p.setColor(QPalette::WindowText, texte);
     p.setColor(QPalette::Text, texte);
+    p.setColor(QPalette::ButtonText, texte);
     if (fond.isValid()) {
+        // Buttons (options, check boxes) fill with the Button role.
         p.setColor(QPalette::Window, fond);
-        p.setColor(QPalette::Base, fond);
+        p.setColor(QPalette::Button, fond);
         w->setAutoFillBackground(true);
     }
     w->setPalette(p);
@@ -104,6 +107,7 @@ QScrollBar* curseur(QWidget* parent, const char* nom, const QString& nomAccessib
     s->setPageStep(5);
     s->setValue(depart);
     s->setFocusPolicy(Qt::StrongFocus);
+    s->setInvertedControls(false);  // the right arrow adds, as on a slider
     return s;
 }
 
@@ -126,6 +130,24 @@ LumenButton* bouton(QWidget* parent, const char* nom, const QString& legende, co
     b->setObjectName(QLatin1String(nom));
     if (!nomAccessible.isEmpty()) b->setAccessibleName(nomAccessible);
     return b;
+}
+
+QPixmap pointDInterrogation(int cote)
+{
+    QPixmap image(cote, cote);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 90, 200));
+    p.drawEllipse(QRectF(0.5, 0.5, cote - 1, cote - 1));
+    QFont f;
+    f.setBold(true);
+    f.setPixelSize(cote * 3 / 4);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(QRect(0, 0, cote, cote), Qt::AlignCenter, QStringLiteral("?"));
+    return image;
 }
 
 }  // namespace
@@ -216,7 +238,10 @@ void frmIMC::createControls()
     txtRecap->setTabChangesFocus(true);
     LblResume->setBuddy(txtRecap);
 
-    CmdInfos = bouton(this, "CmdInfos", QStringLiteral("?"), QStringLiteral("Aide sur l'indice de masse corporelle"));
+    // Square and without caption: a picture, its tooltip as its name.
+    CmdInfos = bouton(this, "CmdInfos", {}, QStringLiteral("Aide sur l'indice de masse corporelle"));
+    CmdInfos->setStyle(int(Lumenkit::Image));
+    CmdInfos->setPicture(pointDInterrogation(20));
     CmdInfos->setToolTip(CmdInfos->accessibleName());
     CmdFermer = bouton(this, "CmdFermer", QStringLiteral("Fermer"));
 }

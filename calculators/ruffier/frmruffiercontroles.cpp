@@ -29,7 +29,7 @@ struct Place {
 constexpr int kRangee[3] = {1200, 1740, 2280};
 constexpr Place kPlaces[] = {
     {"LblTitre", 240, 180, 7920, 420},
-    {"Label2", 2160, 780, 1920, 285},
+    {"Label2", 1920, 780, 2280, 285},
     {"LblP1", 4200, 780, 3480, 285},
     {"Label1", 240, kRangee[0], 1800, 420},
     {"CmdP1", 2160, kRangee[0], 720, 420},
@@ -195,6 +195,7 @@ void frmRuffier::createControls()
         curseur->setPageStep(5);
         curseur->setValue(depart[i]);
         curseur->setFocusPolicy(Qt::StrongFocus);
+        curseur->setInvertedControls(false);  // the right arrow adds, as on a slider
         Hsb[i] = curseur;
         LblLigne[i]->setBuddy(curseur);
         LblRP[i] = valeur(m_panneau, nomsPouls[i], pouls[i], QStringLiteral("Pouls par minute, %1").arg(legendes[i]));
