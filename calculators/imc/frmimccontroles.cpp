@@ -54,8 +54,8 @@ const QColor kVert(0, 255, 0);
 void couleurs(QWidget* w, const QColor& texte, const QColor& fond = {})
 {
     QPalette p = w->palette();
+    // Text stays as it is: it draws the marks inside the white boxes.
     p.setColor(QPalette::WindowText, texte);
-    p.setColor(QPalette::Text, texte);
     p.setColor(QPalette::ButtonText, texte);
     if (fond.isValid()) {
         // Buttons (options, check boxes) fill with the Button role.
