@@ -34,6 +34,13 @@ bool outside(const std::string& caption, Row row)
     return *rate < limits.fitLow || *rate > limits.fitHigh;
 }
 
+std::string trimmed(const std::string& text)
+{
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
 }  // namespace
 
 IndexResult calculRD(int p1, int p2, int p3)
@@ -90,8 +97,9 @@ Display assess(int p1, int p2, int p3, const std::string& rp1, const std::string
 CountEntry readCount(Row row, std::string_view answer)
 {
     CountEntry entry;
-    const auto count = num::parseNumber(answer);
-    if (!count) {
+    const std::string typed(answer);
+    const auto count = num::parseNumber(typed);
+    if (!count || typed.find_first_of("+-") != std::string::npos) {
         entry.error = "Le pouls compté sur 15 secondes doit être un nombre !";
         return entry;
     }
@@ -101,7 +109,7 @@ CountEntry readCount(Row row, std::string_view answer)
     }
     const RowLimits limits = limitsOf(row);
     entry.ratePerMinute = *count * 4;
-    entry.typedCountCaption = "4 x " + std::string(answer);
+    entry.typedCountCaption = "4 x " + trimmed(typed);
     if (entry.ratePerMinute < limits.fitLow) {
         entry.sliderValue = limits.sliderBelow;
         entry.typedCaptionStays = true;
@@ -116,14 +124,20 @@ CountEntry readCount(Row row, std::string_view answer)
     return entry;
 }
 
+ChronoTick chronoElapsed(long long elapsedSeconds)
+{
+    constexpr long long lastShown = 45;
+    if (elapsedSeconds < 0) elapsedSeconds = 0;
+    if (elapsedSeconds > lastShown) return {"Ouf !!!", true};
+    return {std::to_string(elapsedSeconds), false};
+}
+
 ChronoTick chronoTick(int startSecondOfDay, int nowSecondOfDay)
 {
     constexpr int secondsPerDay = 24 * 60 * 60;
     int elapsed = (nowSecondOfDay - startSecondOfDay) % secondsPerDay;
     if (elapsed < 0) elapsed += secondsPerDay;
-    const int shown = elapsed % 60;
-    if (shown > 45) return {"Ouf !!!", true};
-    return {std::to_string(shown), false};
+    return chronoElapsed(elapsed);
 }
 
 }  // namespace tess::ruffier

@@ -55,7 +55,9 @@ struct Display {
 };
 Display assess(int p1, int p2, int p3, const std::string& rp1, const std::string& rp2, const std::string& rp3);
 
-// A count of beats over 15 seconds typed for a row.
+// A count of beats over 15 seconds typed for a row: a number from 0 to 100
+// with a decimal comma; a point, a sign, letters, an exponent or a second
+// line are refused with a French message.
 struct CountEntry {
     bool valid = false;
     std::string error;        // French message when not valid
@@ -70,12 +72,17 @@ struct CountEntry {
 };
 CountEntry readCount(Row row, std::string_view answer);
 
-// Chronometer: seconds of time of day at the start and now. Across
-// midnight the count goes on (now is taken as the next day).
+// Chronometer: what it shows after `elapsedSeconds` whole seconds measured
+// since "Démarrer". Past 45 seconds it shows "Ouf !!!" and stops, however
+// long the wait was (a machine woken from sleep a minute later shows
+// "Ouf !!!", not the seconds of the minute). A clock set back counts as 0.
 struct ChronoTick {
     std::string text;  // "0".."45", then "Ouf !!!"
     bool stop = false;
 };
+ChronoTick chronoElapsed(long long elapsedSeconds);
+// The same from seconds of time of day at the start and now; across
+// midnight now is taken as the next day.
 ChronoTick chronoTick(int startSecondOfDay, int nowSecondOfDay);
 
 }  // namespace tess::ruffier

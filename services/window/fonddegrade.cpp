@@ -29,4 +29,22 @@ QImage peindreFondDegrade(const QSize& taille)
     return image;
 }
 
+QImage peindreFondDegradeVersLeBas(const QSize& taille, const QColor& couleurDuBas)
+{
+    QImage image(taille, QImage::Format_RGB32);
+    image.fill(couleurDuBas);
+    QPainter painter(&image);
+    painter.setPen(Qt::NoPen);
+    const double unite = taille.height() / kEchelleVerticale;
+    const auto part = [](int composante, int k) { return composante * k / (kBandes - 1); };
+    for (int k = 0; k < kBandes; ++k) {
+        const double haut = kHauteurBande * k * unite;
+        painter.setBrush(QColor(part(couleurDuBas.red(), k), part(couleurDuBas.green(), k),
+                                part(couleurDuBas.blue(), k)));
+        // One pixel of overlap so that no band leaves a seam when rounded.
+        painter.drawRect(QRectF(0, haut, taille.width(), kHauteurBande * unite + 1));
+    }
+    return image;
+}
+
 }  // namespace tess

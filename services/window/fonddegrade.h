@@ -1,13 +1,20 @@
 #pragma once
-// The gradient background some calculator windows paint once at Load when
-// the GradientBackground option is on: black at the bottom, white at the
-// top, in 256 grey bands on a vertical scale of 510 units.
+// The gradient backgrounds some calculator windows paint once at Load when
+// the GradientBackground option is on, in 256 bands on a vertical scale of
+// 510 units.
 
+#include <QColor>
 #include <QImage>
 #include <QSize>
 
 namespace tess {
 
+// Black at the bottom, white at the top, in grey bands.
 QImage peindreFondDegrade(const QSize& taille);
+
+// Black at the top to `couleurDuBas` at the bottom: band k (0 to 255), from
+// 2k to 2k + 2, takes k / 255 of each component of `couleurDuBas`
+// (RGB(0, k, 0) for green, RGB(k, 0, 0) for red).
+QImage peindreFondDegradeVersLeBas(const QSize& taille, const QColor& couleurDuBas);
 
 }  // namespace tess

@@ -5,8 +5,11 @@
 #include "shell/window/frmchoix.h"
 
 #include "calculators/calobs/frmcalobs.h"
+#include "calculators/datecalc/frmdate.h"
 #include "calculators/euro/frmeuro.h"
+#include "calculators/imc/frmimc.h"
 #include "calculators/isotretinoin/frmroac.h"
+#include "calculators/ruffier/frmruffier.h"
 #include "platform/platform.h"
 #include "services/calendar/frmcalend.h"
 #include "shell/smallwindows/frmapro.h"
@@ -37,10 +40,16 @@ void FrmChoix::openToolbarWindow(ToolbarTarget target, bool fromTray)
     case ToolbarTarget::PregnancyCalendar:
         openPregnancyCalendar(fromTray);
         break;
-    case ToolbarTarget::BodyMassIndex:  // frmIMC
-    case ToolbarTarget::Ruffier:        // frmRuffier
+    case ToolbarTarget::BodyMassIndex:
+        showCalculator(*new frmIMC(m_platform, *this), fromTray);
+        break;
+    case ToolbarTarget::Ruffier:
+        showCalculator(*new frmRuffier(m_platform, *this), fromTray);
+        break;
+    case ToolbarTarget::Dates:
+        showCalculator(*new FrmDate(m_platform, *this), fromTray);
+        break;
     case ToolbarTarget::PeakFlow:       // FrmPF
-    case ToolbarTarget::Dates:          // FrmDate
     case ToolbarTarget::Biology:        // FrmBio
         // Each: create the window with *this as its ShellServices, then
         // showCalculator(window, fromTray).

@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ReadCount, RefusesWhatIsNotACount)
 {
-    for (const char* answer : {"abc", ",", "-5", "17.5", "101"}) {
+    for (const char* answer : {"abc", ",", "-5", "-0", "+3", "17.5", "101", "1e308", "12\n5", ""}) {
         const CountEntry e = readCount(Row::P1, answer);
         EXPECT_FALSE(e.valid) << answer;
         EXPECT_FALSE(e.error.empty()) << answer;
@@ -177,7 +177,17 @@ INSTANTIATE_TEST_SUITE_P(Table, Chrono,
                                          TickCase{"forty_five", 1000, 1045, "45", false},
                                          TickCase{"forty_six_ouf", 1000, 1046, "Ouf !!!", true},
                                          TickCase{"across_midnight", 86390, 10, "20", false},
-                                         TickCase{"across_midnight_ouf", 86390, 36, "Ouf !!!", true}),
+                                         TickCase{"across_midnight_ouf", 86390, 36, "Ouf !!!", true},
+                                         TickCase{"woken_a_minute_later_ouf", 1000, 1075, "Ouf !!!", true}),
                          [](const testing::TestParamInfo<TickCase>& info) { return std::string(info.param.name); });
+
+TEST(ChronoElapsed, MeasuredTimeWhateverItsLength)
+{
+    EXPECT_EQ(chronoElapsed(0).text, "0");
+    EXPECT_EQ(chronoElapsed(-3).text, "0");  // a clock set back
+    EXPECT_EQ(chronoElapsed(45).text, "45");
+    EXPECT_TRUE(chronoElapsed(46).stop);
+    EXPECT_EQ(chronoElapsed(3600 + 10).text, "Ouf !!!");  // not the seconds of the minute
+}
 
 }  // namespace

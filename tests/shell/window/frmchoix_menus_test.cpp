@@ -41,10 +41,10 @@ private slots:
         QTest::addColumn<int>("button");
         QTest::addColumn<int>("sounds");
         QTest::addColumn<bool>("mainStaysVisible");
-        // Button 0 opens the pregnancy calendar, which hides the main window;
-        // the other calculators have not joined the program yet.
+        // The calculators that have joined the program hide the main window
+        // (0 pregnancy calendar, 1 body-mass index, 2 Ruffier, 4 dates).
         for (int i = 0; i < 6; ++i)
-            QTest::addRow("button %d", i) << i << (i == 3 ? 0 : 1) << (i != 0);
+            QTest::addRow("button %d", i) << i << (i == 3 ? 0 : 1) << (i == 3 || i == 5);
     }
 
     void toolbarButtonsClickWithSoundExceptPeakFlow()
