@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QSizeGrip>
+#include <QTextDocument>
 #include <QWindowStateChangeEvent>
 
 namespace tess::postit {
@@ -81,6 +82,7 @@ void PostItWindow::createControls()
     TxtDate->setObjectName(QStringLiteral("TxtDate"));
     TxtDate->setFont(noteFont(9));
     TxtDate->setFrame(false);
+    TxtDate->setTextMargins(-2, 0, 0, 0);
     TxtDate->setAccessibleName(QStringLiteral("Date d'affichage (jj/mm/aaaa)"));
     TxtDate->hide();
 
@@ -96,6 +98,8 @@ void PostItWindow::createControls()
     TxtTexte->setFrameShape(QFrame::NoFrame);
     TxtTexte->setContextMenuPolicy(Qt::NoContextMenu);
     TxtTexte->setTabChangesFocus(true);
+    // The text must not jump when the label gives way to the box.
+    TxtTexte->document()->setDocumentMargin(0);
     TxtTexte->setAccessibleName(QStringLiteral("Texte du Post-It"));
     TxtTexte->hide();
 
