@@ -1,5 +1,6 @@
 #include "desk/postit/postitwindow.h"
 
+#include "common/cp1252.h"
 #include "common/dates.h"
 #include "desk/postit/postitdesk.h"
 #include "platform/platform.h"
@@ -218,6 +219,7 @@ void PostItWindow::commit(bool quiet)
 {
     m_editing = false;
     setBackground(Background);
+    keepToTheFileCharacters(quiet);
     LblTexte->setText(TxtTexte->toPlainText());
     LblTexte->show();
     LblDate->show();
@@ -250,6 +252,29 @@ void PostItWindow::commit(bool quiet)
     if (hasFocus() || isAncestorOf(QApplication::focusWidget()))
         setFocus(Qt::OtherFocusReason);
     m_desk.saveTexts();
+}
+
+// Post-It.txt is in Windows-1252: a character it cannot hold (an emoji, a
+// Greek letter) is shown as the "?" the file will keep, rather than lost
+// unseen at the next start.
+void PostItWindow::keepToTheFileCharacters(bool quiet)
+{
+    const auto fits = [](const QString& text) { return cp1252::canEncode(text.toStdString()); };
+    const auto asStored = [](const QString& text) {
+        return QString::fromStdString(cp1252::toUtf8(cp1252::fromUtf8(text.toStdString())));
+    };
+    const bool textFits = fits(TxtTexte->toPlainText());
+    const bool dateFits = fits(TxtDate->text());
+    if (textFits && dateFits)
+        return;
+    if (!textFits)
+        TxtTexte->setPlainText(asStored(TxtTexte->toPlainText()));
+    if (!dateFits)
+        TxtDate->setText(asStored(TxtDate->text()));
+    if (!quiet)
+        m_desk.platform().messageBox(QStringLiteral("Certains caractères de ce Post-It ne peuvent pas être "
+                                                    "enregistrés : ils sont remplacés par « ? »."),
+                                     MessageButtons::Ok, MessageIcon::Information);
 }
 
 void PostItWindow::clearShown()

@@ -84,6 +84,7 @@ private:
     void createControls();
     void createMenu();
     void fitTextArea();
+    void keepToTheFileCharacters(bool quiet);
     void setBackground(const QColor& colour);
     // Every key of the note passes here first; true when it is consumed.
     bool previewKey(QKeyEvent* event);

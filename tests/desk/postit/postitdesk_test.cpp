@@ -53,6 +53,7 @@ private slots:
     void editAndCommit_data();
     void editAndCommit();
     void doubleQuotesSurviveSaveAndLoad();
+    void charactersTheFileCannotHold();
     void shiftDeleteThenReduce();
     void eraseFromTray();
     void noteMenuErase();
@@ -353,6 +354,18 @@ void PostItDeskTest::doubleQuotesSurviveSaveAndLoad()
     m_desk->loadFirstNote();
     QCOMPARE(note(1).LblTexte->text(), QStringLiteral("Vaccin \"Influvac\"\nà commander"));
     QCOMPARE(note(2).LblTexte->text(), QString());
+}
+
+void PostItDeskTest::charactersTheFileCannotHold()
+{
+    start();
+    m_desk->launch();
+    note(1).startEditing();
+    note(1).TxtTexte->setPlainText(QStringLiteral("β-bloquant ✓ œdème"));
+    note(1).commit();
+    QCOMPARE(m_platform->messages().size(), std::size_t(1));
+    QCOMPARE(note(1).LblTexte->text(), QStringLiteral("?-bloquant ? œdème"));
+    QVERIFY(read("Post-It.txt").startsWith(",\"?-bloquant ? \x9C" "d\xE8me\"\r\n"));
 }
 
 void PostItDeskTest::shiftDeleteThenReduce()
