@@ -322,7 +322,6 @@ bool PostItWindow::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
-        m_previewed = key;  // a key a box ignores comes back to the window
         const bool consumed = previewKey(key);
         if (consumed)
             afterKey();
@@ -405,8 +404,9 @@ bool PostItWindow::eventFilter(QObject* watched, QEvent* event)
 
 void PostItWindow::keyPressEvent(QKeyEvent* event)
 {
-    if (event == m_previewed) {
-        m_previewed = nullptr;
+    // A key a box ignored comes back here: it has been previewed already.
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus == TxtDate || focus == TxtTexte) {
         QWidget::keyPressEvent(event);
         return;
     }

@@ -105,7 +105,6 @@ private:
     bool m_editing = false;
     std::optional<QPoint> m_dragOffset;  // while the left button moves the note
     bool m_dragged = false;
-    const QKeyEvent* m_previewed = nullptr;
 };
 
 }  // namespace tess::postit

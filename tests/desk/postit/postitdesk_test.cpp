@@ -49,6 +49,7 @@ private slots:
     void plusAndMinusWriteTheSizeWithinBounds_data();
     void plusAndMinusWriteTheSizeWithinBounds();
     void movingNoteTwoByItsDateLine();
+    void resizingTheActiveNoteRecordsItsSize();
     void alwaysVisibleStaysAfterKeys();
     void editAndCommit_data();
     void editAndCommit();
@@ -278,6 +279,26 @@ void PostItDeskTest::movingNoteTwoByItsDateLine()
     QCOMPARE(fields.at(7), QByteArray::number(210 + 40 * 15));   // left of note 2
     QCOMPARE(fields.at(3), QByteArray("210"));
     QCOMPARE(fields.at(6), QByteArray("1515"));
+}
+
+void PostItDeskTest::resizingTheActiveNoteRecordsItsSize()
+{
+    write("Post-It.cfg", DefaultCfg);
+    write("Post-It.txt", ",\"un\"\r\n,\"deux\"\r\n,\"\"\r\n");
+    start();
+    // Before any note was activated, a resize records nothing.
+    note(2).resize(300, 150);
+    QCOMPARE(read("Post-It.cfg"), DefaultCfg);
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&note(2), &activate);
+    QCOMPARE(m_desk->activeNote(), 2);
+    note(2).resize(400, 200);
+    const auto fields = cfgFields(read("Post-It.cfg"));
+    QCOMPARE(fields.at(10), QByteArray::number(200 * 15));  // height of note 2
+    QCOMPARE(fields.at(13), QByteArray::number(400 * 15));  // width of note 2
+    QCOMPARE(fields.at(9), QByteArray("2940"));
+    // The text area follows the window.
+    QCOMPARE(note(2).LblTexte->geometry().right(), 400 - 4 - 1);
 }
 
 void PostItDeskTest::alwaysVisibleStaysAfterKeys()
