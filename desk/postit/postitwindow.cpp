@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -77,7 +78,8 @@ void PostItWindow::createControls()
     QPalette datePalette = LblDate->palette();
     datePalette.setColor(QPalette::WindowText, QColor(192, 0, 0));  // &H000000C0
     LblDate->setPalette(datePalette);
-    LblDate->setAccessibleName(QStringLiteral("Date d'affichage"));
+    // Its text (the value) stays its accessible name.
+    LblDate->setAccessibleDescription(QStringLiteral("Date d'affichage"));
 
     TxtDate = new QLineEdit(this);
     TxtDate->setObjectName(QStringLiteral("TxtDate"));
@@ -92,7 +94,7 @@ void PostItWindow::createControls()
     LblTexte->setTextFormat(Qt::PlainText);
     LblTexte->setWordWrap(true);
     LblTexte->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    LblTexte->setAccessibleName(QStringLiteral("Texte du Post-It"));
+    LblTexte->setAccessibleDescription(QStringLiteral("Texte du Post-It"));
 
     TxtTexte = new QPlainTextEdit(this);
     TxtTexte->setObjectName(QStringLiteral("TxtTexte"));
@@ -478,6 +480,13 @@ void PostItWindow::mousePressEvent(QMouseEvent* event)
         return;
     }
     QWidget::mousePressEvent(event);
+}
+
+// The menu key opens the note menu too, at the note's corner.
+void PostItWindow::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (event->reason() == QContextMenuEvent::Keyboard && !m_editing)
+        popUpMenu(mapToGlobal(QPoint(0, 0)));
 }
 
 void PostItWindow::mouseDoubleClickEvent(QMouseEvent* event)
