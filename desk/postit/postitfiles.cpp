@@ -129,7 +129,7 @@ std::string formatTexts(const Notes& notes)
     return cp1252::fromUtf8(utf8);
 }
 
-std::vector<std::optional<std::string>> readTextFields(std::string_view bytes)
+std::vector<std::optional<std::string>> readTextFields(std::string_view bytes, bool olderForm)
 {
     std::vector<std::optional<std::string>> fields;
     std::size_t pos = 0;
@@ -145,7 +145,7 @@ std::vector<std::optional<std::string>> readTextFields(std::string_view bytes)
                 if (c != '"') {
                     value += c;
                     ++pos;
-                } else if (pos + 1 < bytes.size() && bytes[pos + 1] == '"') {
+                } else if (!olderForm && pos + 1 < bytes.size() && bytes[pos + 1] == '"') {
                     value += '"';  // written twice
                     pos += 2;
                 } else if (endsField(bytes, pos + 1)) {
@@ -175,7 +175,15 @@ std::vector<std::optional<std::string>> readTextFields(std::string_view bytes)
 
 void readTexts(std::string_view bytes, Notes& notes)
 {
-    const auto fields = readTextFields(bytes);
+    // Our files always hold six fields. When they do not read as six, the
+    // file may be the older program's, where a text ending with a double
+    // quote ends with two of them: read that way if it then gives six.
+    auto fields = readTextFields(bytes, false);
+    if (fields.size() != 2 * NoteCount) {
+        auto older = readTextFields(bytes, true);
+        if (older.size() == 2 * NoteCount)
+            fields = std::move(older);
+    }
     for (std::size_t i = 0; i < fields.size() && i < 2 * NoteCount; ++i) {
         NoteRecord& note = notes[i / 2];
         const std::optional<std::string>& field = fields[i];

@@ -12,7 +12,8 @@
 // A double quote inside a text is written twice. The older program wrote
 // it once, which no reader could tell from the end of the text; a single
 // quote that is not followed by a comma or a line end is therefore read
-// as part of the text, so such files keep their quotes too.
+// as part of the text, so such files keep their quotes too (and a file
+// that does not give six fields so is read again the older way).
 //
 // Post-It.cfg, one line of 18 numbers: text sizes, tops, lefts, heights,
 // widths, always-visible values, each for notes 1, 2, 3.
@@ -39,8 +40,9 @@ void readSettings(std::string_view bytes, Notes& notes);
 
 // The fields of Post-It.txt as a sequential reader takes them (decoded to
 // UTF-8, CR LF inside a text turned to "\n"); a field absent from the line
-// is nullopt. Exposed for the tests.
-std::vector<std::optional<std::string>> readTextFields(std::string_view bytes);
+// is nullopt. `olderForm`: two double quotes are not one quote written
+// twice; a quote ends the text only when a comma or a line end follows.
+std::vector<std::optional<std::string>> readTextFields(std::string_view bytes, bool olderForm = false);
 
 // The two files of a program folder. A rewrite is atomic; it is skipped
 // when the file already holds those very bytes, so that a key typed in a

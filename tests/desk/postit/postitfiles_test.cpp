@@ -160,6 +160,10 @@ INSTANTIATE_TEST_SUITE_P(
         // The older program wrote a quote inside a text as it was.
         OddFile{"older_program_quotes", ",\"Vaccin \"Influvac\" en commande\"\r\n,\"\"\r\n,\"\"\r\n",
                 {}, {"Vaccin \"Influvac\" en commande", "", ""}},
+        // ...and a text ending with a quote then ended with two of them.
+        OddFile{"older_program_quote_at_end",
+                ",\"il a dit \"oui\"\"\r\n\"01/02/2024\",\"x\"\r\n,\"\"\r\n",
+                {std::nullopt, "01/02/2024", std::nullopt}, {"il a dit \"oui\"", "x", ""}},
         OddFile{"missing_lines", "\"12/12/2024\",\"seul\"\r\n", {"12/12/2024", {}, {}}, {"seul", "", ""}},
         OddFile{"empty_file", "", {}, {"", "", ""}},
         OddFile{"unix_line_ends", ",\"a\nb\"\n,\"c\"\n,\"d\"\n", {}, {"a\nb", "c", "d"}},
