@@ -5,6 +5,7 @@
 #include "platform/qtplatform.h"
 #include "shell/window/frmchoix.h"
 #include "shell/window/picture.h"
+#include "shell/window/stickynotes.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -27,7 +28,9 @@ int main(int argc, char* argv[])
     // opened from the tray may be the last window closed: the program ends
     // only when the main window is unloaded.
     application.setQuitOnLastWindowClosed(false);
-    tess::FrmChoix window(platform);
+    tess::StickyNotesLink notes(platform);
+    tess::FrmChoix window(platform, notes.hooks());
+    notes.attach(window);
     // The main window draws the program's icon; the other windows take it
     // from there rather than have it drawn twice at start-up.
     QApplication::setWindowIcon(window.windowIcon());

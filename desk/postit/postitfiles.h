@@ -1,0 +1,75 @@
+#pragma once
+// Post-It.txt (the dates and texts of the three notes) and Post-It.cfg
+// (their text sizes, places, sizes and always-visible values): the bytes
+// as they lie in the program folder, Windows-1252 with CR LF, and the
+// readers that take them back. The readers accept anything (a file edited
+// by hand, cut short, of another program) without failing.
+//
+// Post-It.txt, one line per note, date then text:
+//   ,"Appeler le labo"<CR><LF>
+//   "20/06/2024","Vaccin grippe : ""Influvac"" en commande"<CR><LF>
+//   ,""<CR><LF>
+// A double quote inside a text is written twice. The older program wrote
+// it once, which no reader could tell from the end of the text; a single
+// quote that is not followed by a comma or a line end is therefore read
+// as part of the text, so such files keep their quotes too (and a file
+// that does not give six fields so is read again the older way).
+//
+// Post-It.cfg, one line of 18 numbers: text sizes, tops, lefts, heights,
+// widths, always-visible values, each for notes 1, 2, 3.
+
+#include "desk/postit/postitrecords.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tess::postit {
+
+std::string formatTexts(const Notes& notes);
+// Dates and texts read over `notes`, field after field (date 1, text 1,
+// date 2...); the fields the content does not hold are left as they are.
+void readTexts(std::string_view bytes, Notes& notes);
+
+std::string formatSettings(const Notes& notes);
+// The 18 values read over `notes`; a value missing, unreadable or out of
+// its range keeps what the record held. Text sizes are kept within the
+// bounds of "+" and "-".
+void readSettings(std::string_view bytes, Notes& notes);
+
+// The fields of Post-It.txt as a sequential reader takes them (decoded to
+// UTF-8, CR LF inside a text turned to "\n"); a field absent from the line
+// is nullopt. `olderForm`: two double quotes are not one quote written
+// twice; a quote ends the text only when a comma or a line end follows.
+std::vector<std::optional<std::string>> readTextFields(std::string_view bytes, bool olderForm = false);
+
+// The two files of a program folder. A rewrite is atomic; it is skipped
+// when the file already holds those very bytes, so that a key typed in a
+// note does not touch the disk each time.
+class PostItFiles {
+public:
+    explicit PostItFiles(std::filesystem::path folder);
+
+    std::filesystem::path textsPath() const { return m_folder / "Post-It.txt"; }
+    std::filesystem::path settingsPath() const { return m_folder / "Post-It.cfg"; }
+
+    // Defaults, then the texts, then the settings. `settingsFound` tells
+    // whether Post-It.cfg was there.
+    Notes load(bool* settingsFound = nullptr);
+
+    struct Result {
+        bool ok = true;
+        std::string error;  // the system's reason when !ok
+    };
+    Result saveTexts(const Notes& notes);
+    Result saveSettings(const Notes& notes);
+
+private:
+    Result write(const std::filesystem::path& path, const std::string& bytes, std::string& last);
+
+    std::filesystem::path m_folder;
+    std::string m_lastTexts, m_lastSettings;
+};
+
+}  // namespace tess::postit
