@@ -124,7 +124,8 @@ DepDatabase::DepDatabase(const QString& path) : m_path(path), m_connection(uniqu
     db.setDatabaseName(path);
     // The owner's write permission, not access(): it holds for every user.
     QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs);
-    if (!(file.permissions() & QFileDevice::WriteOwner)) options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+    m_readOnly = !(file.permissions() & QFileDevice::WriteOwner);
+    if (m_readOnly) options += QStringLiteral(";QSQLITE_OPEN_READONLY");
     db.setConnectOptions(options);
     m_open = db.open();
     if (!m_open) fail(db.lastError());

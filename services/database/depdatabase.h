@@ -70,6 +70,8 @@ public:
     DepDatabase& operator=(const DepDatabase&) = delete;
 
     const QString& path() const { return m_path; }
+    // True when the file was opened read-only (no write permission).
+    bool readOnly() const { return m_readOnly; }
     // The outcome of the last call (Ok after a success).
     Status lastStatus() const { return m_status; }
     QString lastMessage() const { return messageFor(m_status, m_path); }
@@ -95,6 +97,7 @@ private:
     QString m_connection;
     Status m_status = Status::Ok;
     bool m_open = false;
+    bool m_readOnly = false;
 };
 
 }  // namespace tess::depdb

@@ -29,4 +29,19 @@ QImage peindreFondDegrade(const QSize& taille)
     return image;
 }
 
+QImage peindreFondDegradeBleu(const QSize& taille)
+{
+    QImage image(taille, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    painter.setPen(Qt::NoPen);
+    const double unite = taille.height() / kEchelleVerticale;
+    for (int k = 0; k < kBandes; ++k) {
+        const double haut = kHauteurBande * k * unite;
+        painter.setBrush(QColor(0, 0, 255 - k));
+        painter.drawRect(QRectF(0, haut, taille.width(), kHauteurBande * unite + 1));
+    }
+    return image;
+}
+
 }  // namespace tess

@@ -10,4 +10,9 @@ namespace tess {
 
 QImage peindreFondDegrade(const QSize& taille);
 
+// The blue variant of the peak-flow window: 256 bands of 2 units from the
+// top, band k in RGB(0, 0, 255 - k), bright blue at the top to black at
+// the bottom.
+QImage peindreFondDegradeBleu(const QSize& taille);
+
 }  // namespace tess

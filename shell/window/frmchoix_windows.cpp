@@ -4,7 +4,9 @@
 
 #include "shell/window/frmchoix.h"
 
+#include "calculators/biologie/frmbio.h"
 #include "calculators/calobs/frmcalobs.h"
+#include "calculators/peakflow/frmpf.h"
 
 namespace tess {
 
@@ -14,11 +16,16 @@ void FrmChoix::openToolbarWindow(ToolbarTarget target, bool fromTray)
     case ToolbarTarget::PregnancyCalendar:
         openPregnancyCalendar(fromTray);
         break;
+    case ToolbarTarget::PeakFlow:
+        // No sound for this button (the toolbar plays none for it).
+        showCalculator(*new FrmPF(m_platform, *this), fromTray);
+        break;
+    case ToolbarTarget::Biology:
+        showCalculator(*new FrmBio(m_platform, *this), fromTray);
+        break;
     case ToolbarTarget::BodyMassIndex:  // frmIMC
     case ToolbarTarget::Ruffier:        // frmRuffier
-    case ToolbarTarget::PeakFlow:       // FrmPF
     case ToolbarTarget::Dates:          // FrmDate
-    case ToolbarTarget::Biology:        // FrmBio
         // Each: create the window with *this as its ShellServices, then
         // showCalculator(window, fromTray).
         break;
