@@ -82,9 +82,10 @@ FrmBio::~FrmBio() = default;
 void FrmBio::connectEvents()
 {
     connect(Lst, &QListWidget::itemClicked, this, &FrmBio::Lst_Click);
-    // Arrow keys in the list choose as a click does.
-    connect(Lst, &QListWidget::currentRowChanged, this, [this](int ligne) {
-        if (ligne >= 0 && Lst->item(ligne)->text() != LblTitre->text()) Lst_Click();
+    // Arrow keys in the list choose as a click does; the list making its
+    // first item current when it takes the focus chooses nothing.
+    connect(Lst, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!Lst->selectedItems().isEmpty()) Lst_Click();
     });
     connect(TxtAS, &QLineEdit::textChanged, this, &FrmBio::TxtAS_Change);
     connect(TxtSI, &QLineEdit::textChanged, this, &FrmBio::TxtSI_Change);
@@ -149,8 +150,9 @@ void FrmBio::chargeListe()
 
 void FrmBio::Lst_Click()
 {
-    QListWidgetItem* choisi = Lst->currentItem();
-    if (!choisi) return;
+    const QList<QListWidgetItem*> choisis = Lst->selectedItems();
+    if (choisis.isEmpty()) return;
+    const QListWidgetItem* choisi = choisis.front();
     LblTitre->setText(choisi->text());
     TxtAS->clear();
     TxtSI->clear();
@@ -162,7 +164,10 @@ void FrmBio::Lst_Click()
 
 void FrmBio::choisit(int ligne)
 {
-    Lst->setCurrentRow(ligne);
+    {
+        const QSignalBlocker bloque(Lst);
+        Lst->setCurrentRow(ligne);
+    }
     Lst_Click();
 }
 
@@ -309,8 +314,9 @@ void FrmBio::CmdAjoute_Click()
 
 void FrmBio::CmdSupprime_Click()
 {
-    QListWidgetItem* choisi = Lst->currentItem();
-    if (!choisi || !choisi->isSelected()) {
+    const QList<QListWidgetItem*> choisis = Lst->selectedItems();
+    QListWidgetItem* choisi = choisis.isEmpty() ? nullptr : choisis.front();
+    if (!choisi) {
         m_platform.messageBox(QStringLiteral("Sélectionnez l'examen à supprimer , svp...."), MessageButtons::Ok,
                               MessageIcon::Information);
         return;

@@ -54,9 +54,9 @@ constexpr Place kCmdSupprime{5400, 5280, 1500, 450};
 constexpr Place kCmdFermer{7260, 5280, 1500, 450};
 // Respiratory page (FrameR covers the client area).
 constexpr Place kFrameR{0, 0, kLargeur, kHauteur};
-constexpr Place kImage1{240, 240, 3480, 4920};
-constexpr int kLegendesGauche = 3960, kLegendesHaut = 240, kLegendesLargeur = 4800, kLegendesPas = 330;
-constexpr Place kGaz{3960, 3000, 4800, 1860};
+constexpr Place kImage1{240, 240, 3000, 4920};
+constexpr int kLegendesGauche = 3480, kLegendesHaut = 240, kLegendesLargeur = 5400, kLegendesPas = 330;
+constexpr Place kGaz{3480, 3000, 5280, 1860};
 // Clearance page (FrameCoc covers FrameR).
 constexpr Place kFrameCoc{0, 0, kLargeur, kHauteur};
 constexpr Place kLabel46{240, 120, 8520, 480};
