@@ -23,6 +23,8 @@ constexpr int kSqliteCorrupt = 11;
 constexpr int kSqliteCantOpen = 14;
 constexpr int kSqliteNotADb = 26;
 
+constexpr int kWriteAttempts = 3;
+
 QString uniqueConnectionName()
 {
     static std::atomic<int> counter{0};
@@ -169,6 +171,21 @@ void DepDatabase::fail(const QSqlError& error)
         m_status = Status::Failed;
 }
 
+bool DepDatabase::execWrite(QSqlQuery& query)
+{
+    // SQLite's wait for the lock is not fair: a writer that keeps writing
+    // can starve another past its timeout. A few more turns give it way.
+    for (int attempt = 0; attempt < kWriteAttempts; ++attempt) {
+        if (query.exec()) {
+            m_status = Status::Ok;
+            return true;
+        }
+        fail(query.lastError());
+        if (m_status != Status::Busy) return false;
+    }
+    return false;
+}
+
 std::optional<QString> DepDatabase::lookupDep(const QString& table, const QString& taille)
 {
     if (!ready()) return std::nullopt;
@@ -238,10 +255,7 @@ std::optional<qint64> DepDatabase::addBiologie(const BiologieRow& r)
                                   QVariant(r.AShaut), QVariant(r.SIbas), QVariant(r.SIhaut), QVariant(r.AS),
                                   QVariant(r.SI)})
         query.addBindValue(value);
-    if (!query.exec()) {
-        fail(query.lastError());
-        return std::nullopt;
-    }
+    if (!execWrite(query)) return std::nullopt;
     return query.lastInsertId().toLongLong();
 }
 
@@ -254,11 +268,7 @@ bool DepDatabase::deleteBiologie(qint64 rowId)
         return false;
     }
     query.addBindValue(rowId);
-    if (!query.exec()) {
-        fail(query.lastError());
-        return false;
-    }
-    return true;
+    return execWrite(query);
 }
 
 }  // namespace tess::depdb

@@ -12,6 +12,7 @@
 #include <QString>
 
 class QSqlError;
+class QSqlQuery;
 
 #include <optional>
 #include <vector>
@@ -20,7 +21,7 @@ namespace tess::depdb {
 
 inline constexpr char kFileName[] = "Dep.db";
 inline constexpr char kBiologieTable[] = "Biologie";
-inline constexpr int kBusyTimeoutMs = 5000;
+inline constexpr int kBusyTimeoutMs = 3000;
 
 // A row of Biologie, its nine columns in their order.
 struct BiologieRow {
@@ -92,6 +93,7 @@ public:
 private:
     bool ready();
     void fail(const QSqlError& error);
+    bool execWrite(QSqlQuery& query);
 
     QString m_path;
     QString m_connection;
