@@ -49,9 +49,12 @@ std::optional<double> lireNombre(const std::optional<QString>& reponse)
 // The list sorts its names as a French reader expects (accents, case).
 int positionTriee(const QListWidget& liste, const QString& nom)
 {
-    QCollator collation{QLocale(QLocale::French, QLocale::France)};
-    collation.setCaseSensitivity(Qt::CaseInsensitive);
-    collation.setNumericMode(true);
+    static const QCollator collation = [] {
+        QCollator c{QLocale(QLocale::French, QLocale::France)};
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        c.setNumericMode(true);
+        return c;
+    }();
     int position = liste.count();
     while (position > 0 && collation.compare(liste.item(position - 1)->text(), nom) > 0) --position;
     return position;
