@@ -178,7 +178,12 @@ void FrmBio::montreLigne()
 {
     const bool connue = m_ligne.has_value();
     const tess::depdb::BiologieRow ligne = connue ? m_ligne->row : tess::depdb::BiologieRow{};
-    const auto ecrit = [connue](QLabel* label, const QString& texte) { label->setText(connue ? texte : QString()); };
+    const auto ecrit = [connue](QLabel* label, const QString& texte) {
+        label->setText(connue ? texte : QString());
+        // A screen reader announces the field and its value.
+        const QString nom = label->property("nomAccessible").toString();
+        if (!nom.isEmpty()) label->setAccessibleName(connue ? nom + QStringLiteral(" : ") + texte : nom);
+    };
     ecrit(Label1, nombre(ligne.ConvASSI));
     ecrit(Label2, nombre(ligne.ConvSIAS));
     ecrit(Label6, nombre(ligne.ASbas));

@@ -105,6 +105,7 @@ QLabel* etiquette(QWidget* parent, const char* nom, const QString& texte, const 
 QLabel* champ(QWidget* parent, const char* nom, const QString& nomAccessible)
 {
     QLabel* label = etiquette(parent, nom, {}, Qt::black, true);
+    label->setProperty("nomAccessible", nomAccessible);
     label->setAccessibleName(nomAccessible);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     label->setFocusPolicy(Qt::NoFocus);
@@ -175,7 +176,7 @@ void FrmBio::createConversionPage()
     Label11->setBuddy(Lst);
 
     LblTitre = etiquette(s, "LblTitre", {}, kJaune, true);
-    LblTitre->setAccessibleName(QStringLiteral("Examen choisi"));
+    LblTitre->setAccessibleDescription(QStringLiteral("Examen choisi"));  // its name is the test shown
     LblTitre->setWordWrap(true);
     {
         QFont f = LblTitre->font();
