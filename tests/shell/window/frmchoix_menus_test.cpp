@@ -41,10 +41,11 @@ private slots:
         QTest::addColumn<int>("button");
         QTest::addColumn<int>("sounds");
         QTest::addColumn<bool>("mainStaysVisible");
-        // Button 0 opens the pregnancy calendar, which hides the main window;
-        // the other calculators have not joined the program yet.
+        // Buttons 0, 3 and 5 open the pregnancy calendar, the peak flow and
+        // the biology windows, which hide the main window; the other
+        // calculators have not joined the program yet.
         for (int i = 0; i < 6; ++i)
-            QTest::addRow("button %d", i) << i << (i == 3 ? 0 : 1) << (i != 0);
+            QTest::addRow("button %d", i) << i << (i == 3 ? 0 : 1) << (i != 0 && i != 3 && i != 5);
     }
 
     void toolbarButtonsClickWithSoundExceptPeakFlow()
