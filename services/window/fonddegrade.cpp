@@ -29,22 +29,40 @@ QImage peindreFondDegrade(const QSize& taille)
     return image;
 }
 
-QImage peindreFondDegradeVersLeBas(const QSize& taille, const QColor& couleurDuBas)
+namespace {
+
+// 256 bands of 2 units from the top of a 510-unit scale, band k painted in
+// couleur(k), over `fond` (what shows below the last band).
+template <typename CouleurDeBande>
+QImage peindreBandes(const QSize& taille, const QColor& fond, CouleurDeBande couleur)
 {
     QImage image(taille, QImage::Format_RGB32);
-    image.fill(couleurDuBas);
+    image.fill(fond);
     QPainter painter(&image);
     painter.setPen(Qt::NoPen);
     const double unite = taille.height() / kEchelleVerticale;
-    const auto part = [](int composante, int k) { return composante * k / (kBandes - 1); };
     for (int k = 0; k < kBandes; ++k) {
         const double haut = kHauteurBande * k * unite;
-        painter.setBrush(QColor(part(couleurDuBas.red(), k), part(couleurDuBas.green(), k),
-                                part(couleurDuBas.blue(), k)));
+        painter.setBrush(couleur(k));
         // One pixel of overlap so that no band leaves a seam when rounded.
         painter.drawRect(QRectF(0, haut, taille.width(), kHauteurBande * unite + 1));
     }
     return image;
+}
+
+}  // namespace
+
+QImage peindreFondDegradeVersLeBas(const QSize& taille, const QColor& couleurDuBas)
+{
+    const auto part = [](int composante, int k) { return composante * k / (kBandes - 1); };
+    return peindreBandes(taille, couleurDuBas, [&](int k) {
+        return QColor(part(couleurDuBas.red(), k), part(couleurDuBas.green(), k), part(couleurDuBas.blue(), k));
+    });
+}
+
+QImage peindreFondDegradeBleu(const QSize& taille)
+{
+    return peindreBandes(taille, Qt::black, [](int k) { return QColor(0, 0, 255 - k); });
 }
 
 }  // namespace tess

@@ -17,4 +17,9 @@ QImage peindreFondDegrade(const QSize& taille);
 // (RGB(0, k, 0) for green, RGB(k, 0, 0) for red).
 QImage peindreFondDegradeVersLeBas(const QSize& taille, const QColor& couleurDuBas);
 
+// The blue variant of the peak-flow window: 256 bands of 2 units from the
+// top, band k in RGB(0, 0, 255 - k), bright blue at the top to black at
+// the bottom.
+QImage peindreFondDegradeBleu(const QSize& taille);
+
 }  // namespace tess

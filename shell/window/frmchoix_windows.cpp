@@ -1,14 +1,16 @@
 // FrmChoix: the windows that other parts of the program provide. Each is
 // opened here, and only here, so that joining a window to the main program
-// means filling in its method. Until a window joins, its entry does nothing.
+// means filling in its method.
 
 #include "shell/window/frmchoix.h"
 
+#include "calculators/biologie/frmbio.h"
 #include "calculators/calobs/frmcalobs.h"
 #include "calculators/datecalc/frmdate.h"
 #include "calculators/euro/frmeuro.h"
 #include "calculators/imc/frmimc.h"
 #include "calculators/isotretinoin/frmroac.h"
+#include "calculators/peakflow/frmpf.h"
 #include "calculators/ruffier/frmruffier.h"
 #include "platform/platform.h"
 #include "services/calendar/frmcalend.h"
@@ -49,10 +51,12 @@ void FrmChoix::openToolbarWindow(ToolbarTarget target, bool fromTray)
     case ToolbarTarget::Dates:
         showCalculator(*new FrmDate(m_platform, *this), fromTray);
         break;
-    case ToolbarTarget::PeakFlow:       // FrmPF
-    case ToolbarTarget::Biology:        // FrmBio
-        // Each: create the window with *this as its ShellServices, then
-        // showCalculator(window, fromTray).
+    case ToolbarTarget::PeakFlow:
+        // No sound for this button (the toolbar plays none for it).
+        showCalculator(*new FrmPF(m_platform, *this), fromTray);
+        break;
+    case ToolbarTarget::Biology:
+        showCalculator(*new FrmBio(m_platform, *this), fromTray);
         break;
     case ToolbarTarget::Exit:
         break;

@@ -41,10 +41,9 @@ private slots:
         QTest::addColumn<int>("button");
         QTest::addColumn<int>("sounds");
         QTest::addColumn<bool>("mainStaysVisible");
-        // The calculators that have joined the program hide the main window
-        // (0 pregnancy calendar, 1 body-mass index, 2 Ruffier, 4 dates).
+        // Every calculator of the toolbar hides the main window.
         for (int i = 0; i < 6; ++i)
-            QTest::addRow("button %d", i) << i << (i == 3 ? 0 : 1) << (i == 3 || i == 5);
+            QTest::addRow("button %d", i) << i << (i == 3 ? 0 : 1) << false;
     }
 
     void toolbarButtonsClickWithSoundExceptPeakFlow()

@@ -1,0 +1,469 @@
+#include "calculators/biologie/frmbio.h"
+
+#include "calculators/biologie/conversion_core.h"
+#include "common/numbers.h"
+#include "lumenkit/lumenbutton.h"
+#include "platform/platform.h"
+#include "services/window/adaptetaille.h"
+#include "services/window/shellservices.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCollator>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QScreen>
+#include <QWindow>
+
+using tess::MessageAnswer;
+using tess::MessageButtons;
+using tess::MessageIcon;
+
+namespace {
+
+const QString kNomParDefaut = QStringLiteral("Nom examen");
+const QString kPageConversion = QStringLiteral("Conversion des paramètres biologiques");
+const QString kPageRespiratoire = QStringLiteral("Constantes respiratoires");
+const QString kPageClairance = QStringLiteral("Formule de COCKROFT et GAULT");
+constexpr int kAideConversion = 52;
+constexpr int kAideClairance = 53;
+
+// A stored number as the bound labels show it: "88,4", "0,0113".
+QString nombre(double valeur) { return QString::fromStdString(tess::num::formatDouble(valeur)); }
+
+// An answer of an input box read as a number. A point is taken for the
+// decimal separator: a coefficient or a limit is never written with a
+// thousands separator.
+std::optional<double> lireNombre(const std::optional<QString>& reponse)
+{
+    if (!reponse) return std::nullopt;
+    return tess::num::parseNumber(tess::num::pointToComma(reponse->toStdString()));
+}
+
+// The list sorts its names as a French reader expects (accents, case).
+int positionTriee(const QListWidget& liste, const QString& nom)
+{
+    static const QCollator collation = [] {
+        QCollator c{QLocale(QLocale::French, QLocale::France)};
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        c.setNumericMode(true);
+        return c;
+    }();
+    int position = liste.count();
+    while (position > 0 && collation.compare(liste.item(position - 1)->text(), nom) > 0) --position;
+    return position;
+}
+
+void insereTrie(QListWidget& liste, const QString& nom) { liste.insertItem(positionTriee(liste, nom), nom); }
+
+}  // namespace
+
+FrmBio::FrmBio(tess::Platform& platform, tess::ShellServices& services, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
+      m_platform(platform),
+      m_services(services)
+{
+    setObjectName(QStringLiteral("FrmBio"));
+    setWindowTitle(QStringLiteral("     Conversion des paramètres biologiques"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    createControls();
+    placeControls();
+    connectEvents();
+    Form_Load();
+}
+
+FrmBio::~FrmBio() = default;
+
+void FrmBio::connectEvents()
+{
+    connect(Lst, &QListWidget::itemClicked, this, &FrmBio::Lst_Click);
+    // Arrow keys in the list choose as a click does; the list making its
+    // first item current when it takes the focus chooses nothing.
+    connect(Lst, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!Lst->selectedItems().isEmpty()) Lst_Click();
+    });
+    connect(TxtAS, &QLineEdit::textChanged, this, &FrmBio::TxtAS_Change);
+    connect(TxtSI, &QLineEdit::textChanged, this, &FrmBio::TxtSI_Change);
+    for (QLineEdit* boite : {TxtAS, TxtSI, TxtA, TxtP, TxtC, TxtCm}) boite->installEventFilter(this);
+    connect(CmdAjoute, &LumenButton::Click, this, &FrmBio::CmdAjoute_Click);
+    connect(CmdSupprime, &LumenButton::Click, this, &FrmBio::CmdSupprime_Click);
+    connect(CmdFermer, &LumenButton::Click, this, &QWidget::close);
+    connect(m_menu, &QMenuBar::triggered, this, &FrmBio::Menu_Click);
+
+    connect(TxtA, &QLineEdit::textChanged, this, [this] {
+        cacheResultat();
+        CalculClairance();
+    });
+    connect(TxtP, &QLineEdit::textChanged, this, [this] {
+        cacheResultat();
+        CalculClairance();
+    });
+    for (QRadioButton* sexe : {OptH, OptF})
+        connect(sexe, &QRadioButton::clicked, this, [this] {
+            cacheResultat();
+            CalculClairance();
+        });
+    connect(TxtC, &QLineEdit::textChanged, this, &FrmBio::TxtC_Change);
+    connect(TxtCm, &QLineEdit::textChanged, this, &FrmBio::TxtCm_Change);
+    connect(Cmd0, &LumenButton::Click, this, [this] { reinitialiseClairance(Remise::Cmd0); });
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &FrmBio::fenetreActiveChangee);
+}
+
+void FrmBio::Form_Load()
+{
+    m_base = std::make_unique<tess::depdb::DepDatabase>(m_platform.programFile(QLatin1String(tess::depdb::kFileName)));
+    chargeListe();
+    if (m_services.settings().ReducedSize == 0) tess::AdapteTaille(*this, m_services.scalingFactors());
+    setFixedSize(size());
+    {
+        QPalette p = LblRes->palette();
+        p.setColor(QPalette::Window, QColor(255, 255, 230));
+        LblRes->setPalette(p);
+    }
+    affichePage(Page::Conversion);
+    reinitialiseClairance(Remise::Cmd0);
+    if (const QScreen* ecran = screen()) move(ecran->availableGeometry().center() - rect().center());
+}
+
+// ---- Conversion page -------------------------------------------------------------
+
+void FrmBio::chargeListe()
+{
+    const std::vector<tess::depdb::BiologieEntry> lignes = m_base->biologie();
+    if (m_base->lastStatus() != tess::depdb::Status::Ok) {
+        m_platform.messageBox(m_base->lastMessage(), MessageButtons::Ok, MessageIcon::Warning);
+        return;
+    }
+    Lst->setUpdatesEnabled(false);
+    for (const auto& ligne : lignes) insereTrie(*Lst, ligne.row.Item);
+    Lst->setUpdatesEnabled(true);
+    Lst->setCurrentRow(-1);
+    // Until a test is chosen the labels show the table's first row.
+    if (!lignes.empty()) m_ligne = lignes.front();
+    montreLigne();
+}
+
+void FrmBio::Lst_Click()
+{
+    const QList<QListWidgetItem*> choisis = Lst->selectedItems();
+    if (choisis.isEmpty()) return;
+    const QListWidgetItem* choisi = choisis.front();
+    LblTitre->setText(choisi->text());
+    TxtAS->clear();
+    TxtSI->clear();
+    m_ligne = m_base->findBiologie(choisi->text());
+    if (m_base->lastStatus() != tess::depdb::Status::Ok)
+        m_platform.messageBox(m_base->lastMessage(), MessageButtons::Ok, MessageIcon::Warning);
+    montreLigne();
+}
+
+void FrmBio::choisit(int ligne)
+{
+    {
+        const QSignalBlocker bloque(Lst);
+        Lst->setCurrentRow(ligne);
+    }
+    Lst_Click();
+}
+
+void FrmBio::montreLigne()
+{
+    const bool connue = m_ligne.has_value();
+    const tess::depdb::BiologieRow ligne = connue ? m_ligne->row : tess::depdb::BiologieRow{};
+    const auto ecrit = [connue](QLabel* label, const QString& texte) {
+        label->setText(connue ? texte : QString());
+        // A screen reader announces the field and its value.
+        const QString nom = label->property("nomAccessible").toString();
+        if (!nom.isEmpty()) label->setAccessibleName(connue ? nom + QStringLiteral(" : ") + texte : nom);
+    };
+    ecrit(Label1, nombre(ligne.ConvASSI));
+    ecrit(Label2, nombre(ligne.ConvSIAS));
+    ecrit(Label6, nombre(ligne.ASbas));
+    ecrit(Label7, nombre(ligne.AShaut));
+    ecrit(Label9, nombre(ligne.SIbas));
+    ecrit(Label10, nombre(ligne.SIhaut));
+    for (QLabel* unite : {Label18, Label16}) ecrit(unite, ligne.AS);
+    for (QLabel* unite : {Label19, Label17}) ecrit(unite, ligne.SI);
+}
+
+void FrmBio::TxtAS_Change()
+{
+    convertit(TxtAS, TxtSI, 1, m_ligne ? m_ligne->row.ConvASSI : 0);
+}
+
+void FrmBio::TxtSI_Change()
+{
+    convertit(TxtSI, TxtAS, 2, m_ligne ? m_ligne->row.ConvSIAS : 0);
+}
+
+void FrmBio::convertit(QLineEdit* saisie, QLineEdit* autre, int boite, double facteur)
+{
+    // Without a row there is nothing to convert with: as a test without conversion.
+    const double convSIAS = m_ligne ? m_ligne->row.ConvSIAS : 0;
+    const tess::biologie::BoxConversion conversion =
+        tess::biologie::convertBox(saisie->text().toStdString(), m_boiteActive == boite, facteur, convSIAS);
+    using Action = tess::biologie::BoxConversion::Action;
+    // The other box is written without running its own change.
+    const QSignalBlocker bloqueAutre(autre);
+    switch (conversion.action) {
+    case Action::Nothing:
+        break;
+    case Action::EmptyOther:
+        autre->clear();
+        break;
+    case Action::SetOther:
+        autre->setText(QString::fromStdString(conversion.text));
+        break;
+    case Action::EmptyBoth: {
+        const QSignalBlocker bloqueSaisie(saisie);
+        saisie->clear();
+        autre->clear();
+        break;
+    }
+    }
+}
+
+bool FrmBio::signaleSiInutilisable()
+{
+    // Reading the table tells whether the file, the table and the rights are there.
+    m_base->biologie();
+    tess::depdb::Status etat = m_base->lastStatus();
+    if (etat == tess::depdb::Status::Ok && m_base->readOnly()) etat = tess::depdb::Status::ReadOnly;
+    if (etat == tess::depdb::Status::Ok) return false;
+    m_platform.messageBox(tess::depdb::messageFor(etat, m_base->path()), MessageButtons::Ok, MessageIcon::Warning);
+    return true;
+}
+
+bool FrmBio::demandeNom(QString& nom)
+{
+    for (;;) {
+        const std::optional<QString> reponse =
+            m_platform.inputBox(QStringLiteral("Nom de l'examen biologique :"), {}, kNomParDefaut);
+        if (reponse && !reponse->isEmpty() && *reponse != kNomParDefaut) {
+            nom = *reponse;
+            return true;
+        }
+        const MessageAnswer interrompre = m_platform.messageBox(
+            QStringLiteral("Vous n'avez pas inscrit de nom d'examen.\nVoulez-vous interrompre ?"), MessageButtons::YesNo,
+            MessageIcon::Question);
+        if (interrompre == MessageAnswer::Yes) return false;
+    }
+}
+
+bool FrmBio::demandeValeurs(const QString& nom, tess::depdb::BiologieRow& ligne)
+{
+    struct Question {
+        QString invite;
+        QString parDefaut;
+        double tess::depdb::BiologieRow::*champ;
+    };
+    const Question questions[] = {
+        {QStringLiteral("Taux de conversion ancien système vers système international :"),
+         QStringLiteral("Taux pour ") + nom, &tess::depdb::BiologieRow::ConvASSI},
+        {QStringLiteral("Taux de conversion système international vers ancien système :"),
+         QStringLiteral("Taux pour ") + nom, &tess::depdb::BiologieRow::ConvSIAS},
+        {QStringLiteral("Valeur minimale ancien système :"), QStringLiteral("Valeur mini pour ") + nom,
+         &tess::depdb::BiologieRow::ASbas},
+        {QStringLiteral("Valeur maximale ancien système :"), QStringLiteral("Valeur maxi pour ") + nom,
+         &tess::depdb::BiologieRow::AShaut},
+        {QStringLiteral("Valeur minimale système international :"), QStringLiteral("Valeur mini pour ") + nom,
+         &tess::depdb::BiologieRow::SIbas},
+        {QStringLiteral("Valeur maximale système international : "), QStringLiteral("Valeur maxi pour ") + nom,
+         &tess::depdb::BiologieRow::SIhaut},
+    };
+    for (;;) {
+        std::vector<std::optional<QString>> reponses;
+        for (const Question& q : questions) reponses.push_back(m_platform.inputBox(q.invite, {}, q.parDefaut));
+        bool toutesNumeriques = true;
+        for (std::size_t i = 0; i < reponses.size() && toutesNumeriques; ++i) {
+            const std::optional<double> valeur = lireNombre(reponses[i]);
+            if (valeur)
+                ligne.*questions[i].champ = *valeur;
+            else
+                toutesNumeriques = false;
+        }
+        if (toutesNumeriques) return true;
+        m_platform.messageBox(QStringLiteral("Inscrivez bien une valeur numérique pour les taux de conversion\n"
+                                             "et les valeurs  limites, et une chaine de caractères pour les unités."),
+                              MessageButtons::Ok, MessageIcon::Warning);
+        if (m_platform.messageBox(QStringLiteral("Recommencer ?"), MessageButtons::YesNo, MessageIcon::Question) !=
+            MessageAnswer::Yes)
+            return false;
+    }
+}
+
+void FrmBio::CmdAjoute_Click()
+{
+    if (signaleSiInutilisable()) return;
+    tess::depdb::BiologieRow ligne;
+    if (!demandeNom(ligne.Item)) return;
+    if (!demandeValeurs(ligne.Item, ligne)) return;
+    ligne.AS = m_platform.inputBox(QStringLiteral("Unités ancien système : "), {}, QStringLiteral("Unités"))
+                   .value_or(QString());
+    ligne.SI = m_platform.inputBox(QStringLiteral("Unités système international :"), {}, QStringLiteral("Unités"))
+                   .value_or(QString());
+
+    if (!m_base->addBiologie(ligne)) {
+        m_platform.messageBox(m_base->lastMessage(), MessageButtons::Ok, MessageIcon::Warning);
+        return;
+    }
+    const int position = positionTriee(*Lst, ligne.Item);
+    Lst->insertItem(position, ligne.Item);
+    choisit(position);
+}
+
+void FrmBio::CmdSupprime_Click()
+{
+    const QList<QListWidgetItem*> choisis = Lst->selectedItems();
+    QListWidgetItem* choisi = choisis.isEmpty() ? nullptr : choisis.front();
+    if (!choisi) {
+        m_platform.messageBox(QStringLiteral("Sélectionnez l'examen à supprimer , svp...."), MessageButtons::Ok,
+                              MessageIcon::Information);
+        return;
+    }
+    if (m_platform.messageBox(QStringLiteral("Etes-vous sûr de vouloir supprimer :\n") + choisi->text(),
+                              MessageButtons::YesNo, MessageIcon::Question) != MessageAnswer::Yes)
+        return;
+    if (!m_ligne || !m_base->deleteBiologie(m_ligne->rowId)) {
+        m_platform.messageBox(m_base->lastMessage(), MessageButtons::Ok, MessageIcon::Warning);
+        return;
+    }
+    {
+        const QSignalBlocker bloque(Lst);
+        delete Lst->takeItem(Lst->row(choisi));
+        Lst->setCurrentRow(-1);
+    }
+    m_ligne.reset();
+    LblTitre->clear();
+    TxtAS->clear();
+    TxtSI->clear();
+    montreLigne();
+    if (Lst->count() > 0) choisit(0);
+}
+
+// ---- Pages and menus -------------------------------------------------------------
+
+void FrmBio::Menu_Click(QAction* entree)
+{
+    const QString legende = entree->text();
+    const Page avant = m_page;
+    Page apres = avant;
+    if (legende == kPageConversion)
+        apres = Page::Conversion;
+    else if (legende == kPageRespiratoire)
+        apres = Page::Respiratoire;
+    else if (legende == kPageClairance)
+        apres = Page::Clairance;
+    if ((avant == Page::Clairance && apres != Page::Clairance) || apres == Page::Respiratoire)
+        reinitialiseClairance(Remise::Menu);
+    affichePage(apres);
+}
+
+void FrmBio::affichePage(Page page)
+{
+    m_page = page;
+    switch (page) {
+    case Page::Conversion:
+        FrameR->hide();
+        FrameCoc->hide();
+        setWindowTitle(QStringLiteral("     Conversion des paramètres biologiques"));
+        mnuRespire->setText(kPageRespiratoire);
+        mnuCoc->setText(kPageClairance);
+        break;
+    case Page::Respiratoire:
+        FrameR->show();
+        FrameCoc->hide();
+        setWindowTitle(QStringLiteral("     Constantes respiratoires"));
+        mnuRespire->setText(kPageConversion);
+        mnuCoc->setText(kPageClairance);
+        break;
+    case Page::Clairance:
+        FrameR->show();
+        FrameCoc->show();
+        setWindowTitle(QStringLiteral("     Clairance de la créatinine"));
+        mnuRespire->setText(kPageRespiratoire);
+        mnuCoc->setText(kPageConversion);
+        break;
+    }
+}
+
+void FrmBio::fenetreActiveChangee(QWindow* active)
+{
+    // Our own message and input boxes come and go without counting as a
+    // return to this window.
+    if (!active) return;
+    const Qt::WindowType type = active->type();
+    if (type == Qt::Dialog || type == Qt::Popup || type == Qt::ToolTip || type == Qt::Sheet) return;
+    QWindow* moi = windowHandle();
+    if (moi && active == moi && (!m_dejaActivee || m_derniereFenetreActive != moi)) {
+        m_dejaActivee = true;
+        Form_Activate();
+    }
+    m_derniereFenetreActive = active;
+}
+
+void FrmBio::Form_Activate() { reinitialiseClairance(Remise::Activation); }
+
+// ---- Window ------------------------------------------------------------------------
+
+void FrmBio::closeEvent(QCloseEvent* event)
+{
+    // Nothing copied: the clearance page copies each result as it comes.
+    setWindowState(windowState() | Qt::WindowMinimized);
+    if (m_services.isMainWindowNormal()) m_services.showMainWindow();
+    event->accept();  // never refused; WA_DeleteOnClose destroys the window
+}
+
+void FrmBio::keyPressEvent(QKeyEvent* event)
+{
+    if (event->modifiers() == Qt::NoModifier && event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    if (event->modifiers() == Qt::NoModifier && event->key() == Qt::Key_F1) {
+        m_platform.showHelpTopic(QStringLiteral("Aide_Orvane"),
+                                 m_page == Page::Clairance ? kAideClairance : kAideConversion);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool FrmBio::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Lst->viewport() && event->type() == QEvent::MouseMove) {
+        const auto* souris = static_cast<QMouseEvent*>(event);
+        if (souris->buttons() == Qt::NoButton) {
+            const QListWidgetItem* sous = Lst->itemAt(souris->position().toPoint());
+            Lst->setToolTip(sous ? sous->text() : QString());
+        }
+        return false;
+    }
+    if (event->type() != QEvent::FocusIn) return QWidget::eventFilter(watched, event);
+    if (watched == TxtAS || watched == TxtSI) {
+        m_boiteActive = watched == TxtAS ? 1 : 2;
+        const QSignalBlocker a(TxtAS), b(TxtSI);
+        TxtAS->clear();
+        TxtSI->clear();
+    } else if (watched == TxtA) {
+        TxtA->clear();
+    } else if (watched == TxtP) {
+        TxtP->clear();
+        Cmd0->hide();
+    } else if (watched == TxtC || watched == TxtCm) {
+        m_boiteActive = watched == TxtC ? 3 : 4;
+        const QSignalBlocker c(TxtC), cm(TxtCm);
+        TxtC->clear();
+        TxtCm->clear();
+        Cmd0->hide();
+        cacheResultat();
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,402 @@
+// FrmBio: its controls on three pages, built and placed from tables of
+// positions in twips (the client area's design size, scaled later by
+// AdapteTaille), under a menu bar of two entries.
+
+#include "calculators/biologie/frmbio.h"
+#include "calculators/biologie/volumespulmonaires.h"
+
+#include "lumenkit/lumenbutton.h"
+#include "platform/twipsgeometry.h"
+#include "services/window/controlescalcul.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QRadioButton>
+
+namespace {
+
+constexpr int kLargeur = 9000;
+constexpr int kHauteur = 6000;
+
+struct Place {
+    int gauche, haut, largeur, hauteur;
+};
+// Conversion page.
+constexpr Place kLabel11{240, 120, 3240, 300};
+constexpr Place kLst{240, 480, 3240, 5280};
+constexpr Place kLblTitre{3720, 120, 5040, 660};
+constexpr Place kLabel12{3720, 900, 2400, 480};
+constexpr Place kLabel13{6360, 900, 2400, 480};
+constexpr Place kTxtAS{3720, 1440, 1320, 360};
+constexpr Place kLabel18{5100, 1470, 1140, 300};
+constexpr Place kTxtSI{6360, 1440, 1320, 360};
+constexpr Place kLabel19{7740, 1470, 1140, 300};
+constexpr Place kFrame1{3720, 1980, 5040, 1140};
+constexpr Place kLabel3{180, 360, 2400, 300};
+constexpr Place kLabel1{2640, 360, 2200, 300};
+constexpr Place kLabel4{180, 720, 2400, 300};
+constexpr Place kLabel2{2640, 720, 2200, 300};
+constexpr Place kLabel5{3720, 3300, 5040, 300};
+constexpr Place kLabel6{3720, 3660, 1380, 300};
+constexpr Place kLabel14{5160, 3660, 300, 300};
+constexpr Place kLabel7{5520, 3660, 1380, 300};
+constexpr Place kLabel16{6960, 3660, 1800, 300};
+constexpr Place kLabel8{3720, 4140, 5040, 300};
+constexpr Place kLabel9{3720, 4500, 1380, 300};
+constexpr Place kLabel15{5160, 4500, 300, 300};
+constexpr Place kLabel10{5520, 4500, 1380, 300};
+constexpr Place kLabel17{6960, 4500, 1800, 300};
+constexpr Place kCmdAjoute{3720, 5280, 1500, 450};
+constexpr Place kCmdSupprime{5400, 5280, 1500, 450};
+constexpr Place kCmdFermer{7260, 5280, 1500, 450};
+// Respiratory page (FrameR covers the client area).
+constexpr Place kFrameR{0, 0, kLargeur, kHauteur};
+constexpr Place kImage1{240, 240, 3000, 4920};
+constexpr int kLegendesGauche = 3480, kLegendesHaut = 240, kLegendesLargeur = 5400, kLegendesPas = 330;
+constexpr Place kGaz{3480, 3000, 5280, 1860};
+// Clearance page (FrameCoc covers FrameR).
+constexpr Place kFrameCoc{0, 0, kLargeur, kHauteur};
+constexpr Place kLabel46{240, 120, 8520, 480};
+constexpr Place kFrame3{240, 780, 2520, 1140};
+constexpr Place kOptH{240, 360, 1920, 300};
+constexpr Place kOptF{240, 720, 1920, 300};
+constexpr Place kLabel40{3120, 840, 2040, 300};
+constexpr Place kTxtA{5280, 800, 1200, 360};
+constexpr Place kLabel41{3120, 1320, 2040, 300};
+constexpr Place kTxtP{5280, 1280, 1200, 360};
+constexpr Place kLabel42{3120, 2040, 2040, 300};
+constexpr Place kTxtC{5280, 2000, 1200, 360};
+constexpr Place kLabel43{6600, 2040, 900, 300};
+constexpr Place kTxtCm{5280, 2480, 1200, 360};
+constexpr Place kLabel44{6600, 2520, 900, 300};
+constexpr Place kLabel45{240, 2100, 2760, 900};
+constexpr Place kLblRes{240, 3180, 3600, 420};
+constexpr Place kLblCl{3960, 3180, 1560, 420};
+constexpr Place kLblU{5640, 3180, 1560, 420};
+constexpr Place kCmd0{240, 3780, 1800, 450};
+constexpr Place kFrame4{240, 4380, 6720, 1380};
+
+const QColor kSarcelle(0, 128, 128);  // &H808000
+const QColor kJaune(255, 255, 0);
+const QColor kFondPage(240, 248, 248);
+
+void placer(QWidget* w, const Place& p) { w->setGeometry(tess::twips::rect(p.gauche, p.haut, p.largeur, p.hauteur)); }
+
+QLabel* etiquette(QWidget* parent, const char* nom, const QString& texte, const QColor& encre = Qt::black,
+                  bool gras = false)
+{
+    auto* label = new QLabel(texte, parent);
+    label->setObjectName(QLatin1String(nom));
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, encre);
+    label->setPalette(p);
+    if (gras) {
+        QFont f = label->font();
+        f.setBold(true);
+        label->setFont(f);
+    }
+    return label;
+}
+
+// A label bound to a field: it announces what it shows.
+QLabel* champ(QWidget* parent, const char* nom, const QString& nomAccessible)
+{
+    QLabel* label = etiquette(parent, nom, {}, Qt::black, true);
+    label->setProperty("nomAccessible", nomAccessible);
+    label->setAccessibleName(nomAccessible);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    label->setFocusPolicy(Qt::NoFocus);
+    label->setAutoFillBackground(true);
+    QPalette p = label->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    label->setPalette(p);
+    return label;
+}
+
+QLineEdit* saisie(QWidget* parent, const char* nom, const QString& nomAccessible)
+{
+    auto* boite = new QLineEdit(parent);
+    boite->setObjectName(QLatin1String(nom));
+    boite->setAccessibleName(nomAccessible);
+    boite->setAlignment(Qt::AlignRight);
+    tess::installeSaisieDecimale(*boite);
+    return boite;
+}
+
+void fondUni(QWidget* w, const QColor& couleur)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, couleur);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+void FrmBio::createControls()
+{
+    m_menu = new QMenuBar(this);
+    m_menu->setObjectName(QStringLiteral("MenuBar"));
+    m_menu->setNativeMenuBar(false);
+    mnuRespire = m_menu->addAction(QStringLiteral("Constantes respiratoires"));
+    mnuRespire->setObjectName(QStringLiteral("mnuRespire"));
+    mnuCoc = m_menu->addAction(QStringLiteral("Formule de COCKROFT et GAULT"));
+    mnuCoc->setObjectName(QStringLiteral("mnuCoc"));
+
+    m_surface = new QWidget(this);
+    m_surface->setObjectName(QStringLiteral("Surface"));
+    fondUni(m_surface, kSarcelle);
+
+    createConversionPage();
+    createRespiratoryPage();
+    createClearancePage();
+
+    // The two other pages cover the add and delete buttons; "Fermer" stays
+    // in front on every page.
+    CmdAjoute->lower();
+    CmdSupprime->lower();
+    FrameR->raise();
+    CmdFermer->raise();
+}
+
+void FrmBio::createConversionPage()
+{
+    QWidget* s = m_surface;
+    Label11 = etiquette(s, "Label11", QStringLiteral("&Choisir l'examen biologique"), Qt::white, true);
+    Lst = new QListWidget(s);
+    Lst->setObjectName(QStringLiteral("Lst"));
+    Lst->setAccessibleName(QStringLiteral("Examens biologiques"));
+    Lst->setMouseTracking(true);
+    Lst->viewport()->setMouseTracking(true);
+    Lst->viewport()->installEventFilter(this);
+    Lst->setTextElideMode(Qt::ElideRight);
+    Label11->setBuddy(Lst);
+
+    LblTitre = etiquette(s, "LblTitre", {}, kJaune, true);
+    LblTitre->setAccessibleDescription(QStringLiteral("Examen choisi"));  // its name is the test shown
+    LblTitre->setWordWrap(true);
+    {
+        QFont f = LblTitre->font();
+        f.setPointSize(14);
+        LblTitre->setFont(f);
+    }
+
+    Label12 = etiquette(s, "Label12", QStringLiteral("            Unités              ancien système"), Qt::white, true);
+    Label12->setWordWrap(true);
+    Label13 = etiquette(s, "Label13", QStringLiteral("Unités système International"), Qt::white, true);
+    Label13->setWordWrap(true);
+    TxtAS = saisie(s, "TxtAS", QStringLiteral("Valeur en unités de l'ancien système"));
+    Label18 = etiquette(s, "Label18", {}, Qt::white, true);
+    TxtSI = saisie(s, "TxtSI", QStringLiteral("Valeur en unités du système international"));
+    Label19 = etiquette(s, "Label19", {}, Qt::white, true);
+    Label12->setBuddy(TxtAS);
+    Label13->setBuddy(TxtSI);
+
+    Frame1 = new QGroupBox(QStringLiteral("Coefficient de conversion"), s);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setStyleSheet(QStringLiteral("QGroupBox#Frame1 { color: white; font-weight: bold; }"));
+    Label3 = etiquette(Frame1, "Label3", QStringLiteral("Ancien vers nouveau"), Qt::white);
+    Label1 = champ(Frame1, "Label1", QStringLiteral("Coefficient ancien vers nouveau"));
+    Label4 = etiquette(Frame1, "Label4", QStringLiteral("Nouveau vers ancien"), Qt::white);
+    Label2 = champ(Frame1, "Label2", QStringLiteral("Coefficient nouveau vers ancien"));
+
+    Label5 = etiquette(s, "Label5", QStringLiteral("Valeurs limites ancien système"), Qt::white, true);
+    Label6 = champ(s, "Label6", QStringLiteral("Limite basse, ancien système"));
+    Label14 = etiquette(s, "Label14", QStringLiteral("à"), Qt::white, true);
+    Label7 = champ(s, "Label7", QStringLiteral("Limite haute, ancien système"));
+    Label16 = etiquette(s, "Label16", {}, Qt::white, true);
+    Label8 = etiquette(s, "Label8", QStringLiteral("Valeurs limites système international"), Qt::white, true);
+    Label9 = champ(s, "Label9", QStringLiteral("Limite basse, système international"));
+    Label15 = etiquette(s, "Label15", QStringLiteral("à"), Qt::white, true);
+    Label10 = champ(s, "Label10", QStringLiteral("Limite haute, système international"));
+    Label17 = etiquette(s, "Label17", {}, Qt::white, true);
+
+    CmdAjoute = tess::creeBoutonLegende(s, "CmdAjoute", QStringLiteral("Ajouter"));
+    CmdAjoute->setToolTip(QStringLiteral("Ajoute un examen à la liste"));
+    CmdSupprime = tess::creeBoutonLegende(s, "CmdSupprime", QStringLiteral("Supprimer"));
+    CmdSupprime->setToolTip(QStringLiteral("Supprime de la liste l'examen choisi"));
+    CmdFermer = tess::creeBoutonLegende(s, "CmdFermer", QStringLiteral("Fermer"));
+    CmdFermer->setToolTip(QStringLiteral("Ferme la fenêtre"));
+}
+
+void FrmBio::createRespiratoryPage()
+{
+    FrameR = new QWidget(m_surface);
+    FrameR->setObjectName(QStringLiteral("FrameR"));
+    fondUni(FrameR, kFondPage);
+    Image1 = new VolumesPulmonaires(FrameR);
+
+    const QString legendes[] = {
+        QStringLiteral("VRI = volume de réserve inspiratoire"),
+        QStringLiteral("VC = volume courant"),
+        QStringLiteral("VRE = volume de réserve expiratoire"),
+        QStringLiteral("CV = capacité vitale = VRI + VC + VRE"),
+        QStringLiteral("VR = volume résiduel"),
+        QStringLiteral("CRF = capacité résiduelle fonctionnelle = VRE + VR "),
+        QStringLiteral("CI = capacité inspiratoire = VC + VRI"),
+        QStringLiteral("CPT = capacité pulmonaire totale = VRI + VC + VRE + VR"),
+    };
+    int haut = kLegendesHaut;
+    int n = 0;
+    for (const QString& texte : legendes) {
+        QLabel* label = etiquette(FrameR, "", texte);
+        label->setObjectName(QStringLiteral("Legende%1").arg(n++));
+        label->setGeometry(tess::twips::rect(kLegendesGauche, haut, kLegendesLargeur, 300));
+        haut += kLegendesPas;
+    }
+
+    auto* gaz = new QGroupBox(QStringLiteral("Gaz du Sang"), FrameR);
+    gaz->setObjectName(QStringLiteral("FrameGaz"));
+    gaz->setStyleSheet(QStringLiteral("QGroupBox#FrameGaz { font-weight: bold; }"));
+    placer(gaz, kGaz);
+    const QString gazTextes[] = {QStringLiteral("PH sanguin artériel = 7,38 à 7,42"),
+                                 QStringLiteral("PaO2 = 90 à 100 mmHg ou 12 à 13,5 kPa"),
+                                 QStringLiteral("PaCO2 = 38 à 42 mmHg ou 5 à 5,6 kPa"),
+                                 QStringLiteral("SaO2 = 95 à 100 %")};
+    haut = 360;
+    n = 0;
+    for (const QString& texte : gazTextes) {
+        QLabel* label = etiquette(gaz, "", texte);
+        label->setObjectName(QStringLiteral("Gaz%1").arg(n++));
+        label->setGeometry(tess::twips::rect(240, haut, 4400, 300));
+        haut += 360;
+    }
+}
+
+void FrmBio::createClearancePage()
+{
+    FrameCoc = new QWidget(FrameR);
+    FrameCoc->setObjectName(QStringLiteral("FrameCoc"));
+    fondUni(FrameCoc, kFondPage);
+
+    Label46 = etiquette(FrameCoc, "Label46", QStringLiteral("Formule de COCKROFT et GAULT"), QColor(0, 70, 140), true);
+    Label46->setAlignment(Qt::AlignCenter);
+    {
+        QFont f = Label46->font();
+        f.setPointSize(14);
+        Label46->setFont(f);
+    }
+    Frame3 = new QGroupBox(QStringLiteral("Sexe"), FrameCoc);
+    Frame3->setObjectName(QStringLiteral("Frame3"));
+    OptH = new QRadioButton(QStringLiteral("&Homme"), Frame3);
+    OptH->setObjectName(QStringLiteral("OptH"));
+    OptF = new QRadioButton(QStringLiteral("&Femme"), Frame3);
+    OptF->setObjectName(QStringLiteral("OptF"));
+
+    Label40 = etiquette(FrameCoc, "Label40", QStringLiteral("&AGE"), Qt::black, true);
+    TxtA = saisie(FrameCoc, "TxtA", QStringLiteral("Âge en années"));
+    Label40->setBuddy(TxtA);
+    Label41 = etiquette(FrameCoc, "Label41", QStringLiteral("&POIDS en KG"), Qt::black, true);
+    TxtP = saisie(FrameCoc, "TxtP", QStringLiteral("Poids en kg"));
+    Label41->setBuddy(TxtP);
+    Label42 = etiquette(FrameCoc, "Label42", QStringLiteral("&CREATININEMIE"), Qt::black, true);
+    TxtC = saisie(FrameCoc, "TxtC", QStringLiteral("Créatininémie en mg/l"));
+    Label42->setBuddy(TxtC);
+    Label43 = etiquette(FrameCoc, "Label43", QStringLiteral("mg/l"));
+    TxtCm = saisie(FrameCoc, "TxtCm", QStringLiteral("Créatininémie en µmol/l"));
+    Label44 = etiquette(FrameCoc, "Label44", QStringLiteral("µmol/l"));
+    Label44->setBuddy(TxtCm);
+
+    Label45 = etiquette(FrameCoc, "Label45",
+                        QStringLiteral("Le taux de créatininémie peut être renseigné en unités classiques ou "
+                                       "internationales"));
+    Label45->setWordWrap(true);
+
+    LblRes = etiquette(FrameCoc, "LblRes", QStringLiteral("Clairance de la créatinine ="), Qt::black, true);
+    LblRes->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    LblRes->setAutoFillBackground(true);
+    LblCl = etiquette(FrameCoc, "LblCl", {}, QColor(128, 0, 0), true);
+    LblCl->setAccessibleName(QStringLiteral("Clairance de la créatinine"));
+    LblCl->setAlignment(Qt::AlignCenter);
+    LblCl->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    {
+        QFont f = LblCl->font();
+        f.setPointSize(12);
+        LblCl->setFont(f);
+    }
+    LblU = etiquette(FrameCoc, "LblU", QStringLiteral("ml / minute"), Qt::black, true);
+    Cmd0 = tess::creeBoutonLegende(FrameCoc, "Cmd0", QStringLiteral("Réinitialiser"));
+    Cmd0->setToolTip(QStringLiteral("Efface les données pour un nouveau calcul"));
+
+    Frame4 = new QGroupBox(QStringLiteral("Clairance de la créatinine"), FrameCoc);
+    Frame4->setObjectName(QStringLiteral("Frame4"));
+    const QString normales[] = {QStringLiteral("Homme  <  40 ans : 100 à 140 ml/mn"),
+                                QStringLiteral("Femme < 40 ans : 90 à 130 ml/mn"),
+                                QStringLiteral("Au delà de 40 ans, diminution de 10 ml/mn par décade.")};
+    int haut = 330;
+    int n = 0;
+    for (const QString& texte : normales) {
+        QLabel* label = etiquette(Frame4, "", texte);
+        label->setObjectName(QStringLiteral("Normale%1").arg(n++));
+        label->setGeometry(tess::twips::rect(240, haut, 6240, 300));
+        haut += 330;
+    }
+}
+
+void FrmBio::placeControls()
+{
+    const int hauteurMenu = m_menu->sizeHint().height();
+    const QSize client = tess::twips::size(kLargeur, kHauteur);
+    resize(client.width(), client.height() + hauteurMenu);
+    m_menu->setGeometry(0, 0, client.width(), hauteurMenu);
+    m_surface->setGeometry(0, hauteurMenu, client.width(), client.height());
+
+    placer(Label11, kLabel11);
+    placer(Lst, kLst);
+    placer(LblTitre, kLblTitre);
+    placer(Label12, kLabel12);
+    placer(Label13, kLabel13);
+    placer(TxtAS, kTxtAS);
+    placer(Label18, kLabel18);
+    placer(TxtSI, kTxtSI);
+    placer(Label19, kLabel19);
+    placer(Frame1, kFrame1);
+    placer(Label3, kLabel3);
+    placer(Label1, kLabel1);
+    placer(Label4, kLabel4);
+    placer(Label2, kLabel2);
+    placer(Label5, kLabel5);
+    placer(Label6, kLabel6);
+    placer(Label14, kLabel14);
+    placer(Label7, kLabel7);
+    placer(Label16, kLabel16);
+    placer(Label8, kLabel8);
+    placer(Label9, kLabel9);
+    placer(Label15, kLabel15);
+    placer(Label10, kLabel10);
+    placer(Label17, kLabel17);
+    placer(CmdAjoute, kCmdAjoute);
+    placer(CmdSupprime, kCmdSupprime);
+    placer(CmdFermer, kCmdFermer);
+
+    placer(FrameR, kFrameR);
+    placer(Image1, kImage1);
+
+    placer(FrameCoc, kFrameCoc);
+    placer(Label46, kLabel46);
+    placer(Frame3, kFrame3);
+    placer(OptH, kOptH);
+    placer(OptF, kOptF);
+    placer(Label40, kLabel40);
+    placer(TxtA, kTxtA);
+    placer(Label41, kLabel41);
+    placer(TxtP, kTxtP);
+    placer(Label42, kLabel42);
+    placer(TxtC, kTxtC);
+    placer(Label43, kLabel43);
+    placer(TxtCm, kTxtCm);
+    placer(Label44, kLabel44);
+    placer(Label45, kLabel45);
+    placer(LblRes, kLblRes);
+    placer(LblCl, kLblCl);
+    placer(LblU, kLblU);
+    placer(Cmd0, kCmd0);
+    placer(Frame4, kFrame4);
+
+    const QList<QWidget*> ordre{Lst, TxtAS, TxtSI, CmdAjoute, CmdSupprime, OptH, OptF,
+                                TxtA, TxtP, TxtC, TxtCm, Cmd0, CmdFermer};
+    for (int i = 1; i < ordre.size(); ++i) QWidget::setTabOrder(ordre[i - 1], ordre[i]);
+}

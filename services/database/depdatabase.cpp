@@ -1,0 +1,274 @@
+#include "services/database/depdatabase.h"
+
+#include "common/numbers.h"
+
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <algorithm>
+#include <atomic>
+
+namespace tess::depdb {
+namespace {
+
+// SQLite's primary result codes met here.
+constexpr int kSqliteError = 1;
+constexpr int kSqliteBusy = 5;
+constexpr int kSqliteLocked = 6;
+constexpr int kSqliteReadOnly = 8;
+constexpr int kSqliteCorrupt = 11;
+constexpr int kSqliteCantOpen = 14;
+constexpr int kSqliteNotADb = 26;
+
+constexpr int kWriteAttempts = 3;
+
+QString uniqueConnectionName()
+{
+    static std::atomic<int> counter{0};
+    return QStringLiteral("Dep.db-%1").arg(++counter);
+}
+
+QString quoted(const QString& path) { return QStringLiteral("« %1 »").arg(path); }
+
+// DEP stored as a number, written as the number ("523", "412,5").
+QString depText(const QVariant& value)
+{
+    bool numeric = false;
+    const double number = value.toDouble(&numeric);
+    if (numeric && value.typeId() != QMetaType::QString) return QString::fromStdString(num::formatDouble(number));
+    return value.toString();
+}
+
+BiologieEntry entryFrom(const QSqlQuery& query)
+{
+    BiologieEntry entry;
+    entry.rowId = query.value(0).toLongLong();
+    BiologieRow& r = entry.row;
+    r.Item = query.value(1).toString();
+    r.ConvASSI = query.value(2).toDouble();
+    r.ConvSIAS = query.value(3).toDouble();
+    r.ASbas = query.value(4).toDouble();
+    r.AShaut = query.value(5).toDouble();
+    r.SIbas = query.value(6).toDouble();
+    r.SIhaut = query.value(7).toDouble();
+    r.AS = query.value(8).toString();
+    r.SI = query.value(9).toString();
+    return entry;
+}
+
+constexpr char kSelectBiologie[] =
+    "SELECT rowid, \"Item\", \"ConvASSI\", \"ConvSIAS\", \"ASbas\", \"AShaut\", \"SIbas\", \"SIhaut\", \"AS\", \"SI\""
+    " FROM \"Biologie\"";
+
+}  // namespace
+
+QString messageFor(Status status, const QString& path)
+{
+    switch (status) {
+    case Status::Ok:
+        return {};
+    case Status::Missing:
+        return QStringLiteral("La base de données %1 est introuvable.\n\n"
+                              "Les valeurs de référence ne peuvent pas être affichées ; "
+                              "réinstallez le programme pour la retrouver.")
+            .arg(quoted(path));
+    case Status::NotADatabase:
+        return QStringLiteral("Le fichier %1 n'est pas une base de données lisible : il est peut-être endommagé.\n\n"
+                              "Il n'a pas été modifié. Remplacez-le par celui du programme.")
+            .arg(quoted(path));
+    case Status::MissingTable:
+        return QStringLiteral("Une table manque dans la base de données %1.\n\n"
+                              "La base n'a pas été modifiée ; réinstallez le programme pour la compléter.")
+            .arg(quoted(path));
+    case Status::ReadOnly:
+        return QStringLiteral("La base de données %1 est en lecture seule.\n\n"
+                              "La modification n'a pas été enregistrée.")
+            .arg(quoted(path));
+    case Status::Busy:
+        return QStringLiteral("La base de données %1 est occupée par un autre programme.\n\n"
+                              "La modification n'a pas été enregistrée ; réessayez dans un instant.")
+            .arg(quoted(path));
+    case Status::Failed:
+        break;
+    }
+    return QStringLiteral("La base de données %1 n'a pas pu être lue ou modifiée.").arg(quoted(path));
+}
+
+const std::vector<QString>& peakFlowTables()
+{
+    static const std::vector<QString> tables = [] {
+        std::vector<QString> names;
+        for (const char* sex : {"H", "F"})
+            for (int age = 15; age <= 85; age += 5) names.push_back(QLatin1String(sex) + QString::number(age));
+        names.push_back(QStringLiteral("ENF"));
+        return names;
+    }();
+    return tables;
+}
+
+bool isPeakFlowTable(const QString& name)
+{
+    const auto& tables = peakFlowTables();
+    return std::find(tables.begin(), tables.end(), name) != tables.end();
+}
+
+DepDatabase::DepDatabase(const QString& path) : m_path(path), m_connection(uniqueConnectionName())
+{
+    const QFileInfo file(path);
+    if (!file.isFile()) {
+        m_status = Status::Missing;
+        return;
+    }
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    db.setDatabaseName(path);
+    // The owner's write permission, not access(): it holds for every user.
+    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs);
+    m_readOnly = !(file.permissions() & QFileDevice::WriteOwner);
+    if (m_readOnly) options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+    db.setConnectOptions(options);
+    m_open = db.open();
+    if (!m_open) fail(db.lastError());
+}
+
+DepDatabase::~DepDatabase()
+{
+    if (!QSqlDatabase::contains(m_connection)) return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(m_connection);
+}
+
+bool DepDatabase::ready()
+{
+    if (!m_open) {
+        if (m_status == Status::Ok) m_status = Status::Failed;
+        return false;
+    }
+    m_status = Status::Ok;
+    return true;
+}
+
+void DepDatabase::fail(const QSqlError& error)
+{
+    const int code = error.nativeErrorCode().toInt() & 0xff;
+    const QString text = error.databaseText();
+    if (code == kSqliteNotADb || code == kSqliteCorrupt)
+        m_status = Status::NotADatabase;
+    else if (code == kSqliteReadOnly)
+        m_status = Status::ReadOnly;
+    else if (code == kSqliteBusy || code == kSqliteLocked)
+        m_status = Status::Busy;
+    else if (code == kSqliteError && text.contains(QLatin1String("no such table")))
+        m_status = Status::MissingTable;
+    else if (code == kSqliteCantOpen)
+        m_status = Status::Missing;
+    else
+        m_status = Status::Failed;
+}
+
+bool DepDatabase::execWrite(QSqlQuery& query)
+{
+    // SQLite's wait for the lock is not fair: a writer that keeps writing
+    // can starve another past its timeout. A few more turns give it way.
+    for (int attempt = 0; attempt < kWriteAttempts; ++attempt) {
+        if (query.exec()) {
+            m_status = Status::Ok;
+            return true;
+        }
+        fail(query.lastError());
+        if (m_status != Status::Busy) return false;
+    }
+    return false;
+}
+
+std::optional<QString> DepDatabase::lookupDep(const QString& table, const QString& taille)
+{
+    if (!ready()) return std::nullopt;
+    if (!isPeakFlowTable(table)) {
+        m_status = Status::Failed;
+        return std::nullopt;
+    }
+    // The table name comes from the fixed set checked above, never from typing.
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    if (!query.prepare(QStringLiteral("SELECT \"DEP\" FROM \"%1\" WHERE \"Taille\" = ? ORDER BY rowid LIMIT 1")
+                           .arg(table))) {
+        fail(query.lastError());
+        return std::nullopt;
+    }
+    query.addBindValue(taille);
+    if (!query.exec()) {
+        fail(query.lastError());
+        return std::nullopt;
+    }
+    if (!query.next()) return std::nullopt;
+    return depText(query.value(0));
+}
+
+std::vector<BiologieEntry> DepDatabase::biologie()
+{
+    std::vector<BiologieEntry> entries;
+    if (!ready()) return entries;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.setForwardOnly(true);
+    if (!query.exec(QLatin1String(kSelectBiologie) + QLatin1String(" ORDER BY rowid"))) {
+        fail(query.lastError());
+        return entries;
+    }
+    while (query.next()) entries.push_back(entryFrom(query));
+    return entries;
+}
+
+std::optional<BiologieEntry> DepDatabase::findBiologie(const QString& item)
+{
+    if (!ready()) return std::nullopt;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.setForwardOnly(true);
+    if (!query.prepare(QLatin1String(kSelectBiologie) + QLatin1String(" WHERE \"Item\" = ? ORDER BY rowid LIMIT 1"))) {
+        fail(query.lastError());
+        return std::nullopt;
+    }
+    query.addBindValue(item);
+    if (!query.exec()) {
+        fail(query.lastError());
+        return std::nullopt;
+    }
+    if (!query.next()) return std::nullopt;
+    return entryFrom(query);
+}
+
+std::optional<qint64> DepDatabase::addBiologie(const BiologieRow& r)
+{
+    if (!ready()) return std::nullopt;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    if (!query.prepare(QStringLiteral(
+            "INSERT INTO \"Biologie\" (\"Item\", \"ConvASSI\", \"ConvSIAS\", \"ASbas\", \"AShaut\", \"SIbas\","
+            " \"SIhaut\", \"AS\", \"SI\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"))) {
+        fail(query.lastError());
+        return std::nullopt;
+    }
+    for (const QVariant& value : {QVariant(r.Item), QVariant(r.ConvASSI), QVariant(r.ConvSIAS), QVariant(r.ASbas),
+                                  QVariant(r.AShaut), QVariant(r.SIbas), QVariant(r.SIhaut), QVariant(r.AS),
+                                  QVariant(r.SI)})
+        query.addBindValue(value);
+    if (!execWrite(query)) return std::nullopt;
+    return query.lastInsertId().toLongLong();
+}
+
+bool DepDatabase::deleteBiologie(qint64 rowId)
+{
+    if (!ready()) return false;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    if (!query.prepare(QStringLiteral("DELETE FROM \"Biologie\" WHERE rowid = ?"))) {
+        fail(query.lastError());
+        return false;
+    }
+    query.addBindValue(rowId);
+    return execWrite(query);
+}
+
+}  // namespace tess::depdb

@@ -1,0 +1,22 @@
+#pragma once
+// Small pieces the calculator windows build their controls from: a
+// LumenButton showing a caption, and the numeric entry of the value boxes
+// (a typed "." becomes the decimal comma, Enter is ignored).
+
+#include <QString>
+
+class LumenButton;
+class QLineEdit;
+class QWidget;
+
+namespace tess {
+
+// A caption button (blue look, bold), named and announced by its caption.
+LumenButton* creeBoutonLegende(QWidget* parent, const char* nom, const QString& legende,
+                               const QString& nomAccessible = {});
+
+// From now on a "." typed in `boite` is written as "," and Enter does
+// nothing; every other key is the box's own.
+void installeSaisieDecimale(QLineEdit& boite);
+
+}  // namespace tess
