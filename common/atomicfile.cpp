@@ -43,6 +43,9 @@ std::filesystem::path temporaryPathFor(const std::filesystem::path& path)
     return temporary;
 }
 
+WriteResult writeThroughTemporary(const std::filesystem::path& path, std::string_view bytes,
+                                  const std::filesystem::path& temporary);
+
 }  // namespace
 
 bool fileExists(const std::filesystem::path& path)
@@ -85,7 +88,22 @@ std::optional<std::string> readFile(const std::filesystem::path& path, std::size
 
 WriteResult writeFileAtomically(const std::filesystem::path& path, std::string_view bytes)
 {
-    const std::filesystem::path temporary = temporaryPathFor(path);
+    return writeThroughTemporary(path, bytes, temporaryPathFor(path));
+}
+
+WriteResult writeFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                                const std::filesystem::path& temporary)
+{
+    if (::unlink(temporary.c_str()) != 0 && errno != ENOENT)
+        return failure(errno);
+    return writeThroughTemporary(path, bytes, temporary);
+}
+
+namespace {
+
+WriteResult writeThroughTemporary(const std::filesystem::path& path, std::string_view bytes,
+                                  const std::filesystem::path& temporary)
+{
     // Keep the permissions of the file being replaced; new files get the
     // usual 0666 less the umask.
     mode_t mode = 0666;
@@ -121,6 +139,8 @@ WriteResult writeFileAtomically(const std::filesystem::path& path, std::string_v
     }
     return WriteResult{true, {}};
 }
+
+}  // namespace
 
 WriteResult appendToFile(const std::filesystem::path& path, std::string_view bytes)
 {
