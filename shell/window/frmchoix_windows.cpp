@@ -5,6 +5,9 @@
 #include "shell/window/frmchoix.h"
 
 #include "calculators/calobs/frmcalobs.h"
+#include "desk/notes/frmnotes.h"
+
+#include <QApplication>
 
 namespace tess {
 
@@ -53,7 +56,22 @@ void FrmChoix::openMonthCalendar() {}
 // "&Négatoscope": modeless.
 void FrmChoix::openNegatoscope() {}
 
-// "&Notes": frmNotes shown without waiting, then this window hides.
-void FrmChoix::openPersonalNotes() {}
+// "&Notes": frmNotes shown without waiting, then this window hides; the
+// notes' exit button shows it again. Notes already open are brought to the
+// front rather than opened a second time.
+void FrmChoix::openPersonalNotes()
+{
+    QWidget* notes = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (qobject_cast<frmNotes*>(window))
+            notes = window;
+    if (!notes)
+        notes = new frmNotes(m_platform, *this);
+    notes->setWindowState(notes->windowState() & ~Qt::WindowMinimized);
+    notes->show();
+    notes->raise();
+    notes->activateWindow();
+    hide();
+}
 
 }  // namespace tess
