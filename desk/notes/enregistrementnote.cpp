@@ -104,6 +104,20 @@ std::string majuscules(std::string_view octets)
     return resultat;
 }
 
+bool egauxEnCapitales(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size()) return false;
+    const auto& cap = majusculeDe();
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (cap[static_cast<unsigned char>(a[i])] != cap[static_cast<unsigned char>(b[i])]) return false;
+    return true;
+}
+
+bool commenceEnCapitales(std::string_view texte, std::string_view debut)
+{
+    return texte.size() >= debut.size() && egauxEnCapitales(texte.substr(0, debut.size()), debut);
+}
+
 std::string_view sansEspacesAutour(std::string_view texte)
 {
     const auto debut = texte.find_first_not_of(' ');

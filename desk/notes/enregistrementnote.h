@@ -43,6 +43,11 @@ bool estVierge(std::string_view octets);
 // (a-z, the accented small letters, š, œ, ž, ÿ); other bytes unchanged.
 std::string majuscules(std::string_view octets);
 
+// Comparisons in capitals, without building the capital strings (the list
+// and the search run them over every record).
+bool egauxEnCapitales(std::string_view a, std::string_view b);
+bool commenceEnCapitales(std::string_view texte, std::string_view debut);
+
 // Trims the spaces (only spaces) around `texte`.
 std::string_view sansEspacesAutour(std::string_view texte);
 

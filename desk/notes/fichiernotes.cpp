@@ -178,11 +178,9 @@ Resultat FichierNotes::supprimer(std::size_t n)
 std::optional<std::size_t> FichierNotes::chercher(std::string_view debutUtf8) const
 {
     if (debutUtf8.empty() || !cp1252::canEncode(debutUtf8)) return std::nullopt;
-    const std::string debut = majuscules(cp1252::fromUtf8(debutUtf8));
-    for (std::size_t n = 1; n <= nombre(); ++n) {
-        const std::string enCapitales = majuscules(sansEspacesAutour(titre(n)));
-        if (std::string_view(enCapitales).starts_with(debut)) return n;
-    }
+    const std::string debut = cp1252::fromUtf8(debutUtf8);
+    for (std::size_t n = 1; n <= nombre(); ++n)
+        if (commenceEnCapitales(sansEspacesAutour(titre(n)), debut)) return n;
     return std::nullopt;
 }
 
@@ -190,9 +188,8 @@ std::optional<std::size_t> FichierNotes::premierAvecTitre(std::string_view titre
 {
     std::string cherche = cp1252::fromUtf8(titre40Utf8);
     cherche.resize(kLargeurTitre, ' ');
-    cherche = majuscules(cherche);
     for (std::size_t n = 1; n <= nombre(); ++n)
-        if (majuscules(titre(n)) == cherche) return n;
+        if (egauxEnCapitales(titre(n), cherche)) return n;
     return std::nullopt;
 }
 
