@@ -43,9 +43,6 @@ std::filesystem::path temporaryPathFor(const std::filesystem::path& path)
     return temporary;
 }
 
-WriteResult writeThroughTemporary(const std::filesystem::path& path, std::string_view bytes,
-                                  const std::filesystem::path& temporary);
-
 }  // namespace
 
 bool fileExists(const std::filesystem::path& path)
@@ -88,22 +85,7 @@ std::optional<std::string> readFile(const std::filesystem::path& path, std::size
 
 WriteResult writeFileAtomically(const std::filesystem::path& path, std::string_view bytes)
 {
-    return writeThroughTemporary(path, bytes, temporaryPathFor(path));
-}
-
-WriteResult writeFileAtomically(const std::filesystem::path& path, std::string_view bytes,
-                                const std::filesystem::path& temporary)
-{
-    if (::unlink(temporary.c_str()) != 0 && errno != ENOENT)
-        return failure(errno);
-    return writeThroughTemporary(path, bytes, temporary);
-}
-
-namespace {
-
-WriteResult writeThroughTemporary(const std::filesystem::path& path, std::string_view bytes,
-                                  const std::filesystem::path& temporary)
-{
+    const std::filesystem::path temporary = temporaryPathFor(path);
     // Keep the permissions of the file being replaced; new files get the
     // usual 0666 less the umask.
     mode_t mode = 0666;
@@ -139,8 +121,6 @@ WriteResult writeThroughTemporary(const std::filesystem::path& path, std::string
     }
     return WriteResult{true, {}};
 }
-
-}  // namespace
 
 WriteResult appendToFile(const std::filesystem::path& path, std::string_view bytes)
 {

@@ -34,12 +34,6 @@ struct WriteResult {
 // and no temporary file is left behind.
 WriteResult writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
-// The same through a temporary file of a fixed name beside the target (a
-// scratch file the format names, such as the removal's "phone.tmp"). One
-// left behind by an interrupted rewrite is replaced.
-WriteResult writeFileAtomically(const std::filesystem::path& path, std::string_view bytes,
-                                const std::filesystem::path& temporary);
-
 // Appends `bytes` at the end of the file, creating it when missing (the
 // form of appending Launch entries). Not atomic, by nature of an append.
 WriteResult appendToFile(const std::filesystem::path& path, std::string_view bytes);

@@ -165,8 +165,21 @@ Resultat FichierNotes::supprimer(std::size_t n)
     if (n < 1 || n > nombre()) return Resultat{false, "enregistrement hors du fichier"};
     std::string reste = m_octets;
     reste.erase((n - 1) * kTailleEnregistrement, kTailleEnregistrement);
-    const files::WriteResult ecrit = files::writeFileAtomically(chemin(), reste, m_dossier / kNomTemporaire);
-    if (!ecrit) return Resultat{false, ecrit.error};
+    // The new file is made whole and flushed as phone.tmp, then takes the
+    // place of Notes.dat in one rename: a crash leaves one or the other.
+    // A phone.tmp left by an interrupted removal is simply replaced.
+    const std::filesystem::path temporaire = m_dossier / kNomTemporaire;
+    if (const files::WriteResult ecrit = files::writeFileAtomically(temporaire, reste); !ecrit)
+        return Resultat{false, ecrit.error};
+    if (::rename(temporaire.c_str(), chemin().c_str()) != 0) {
+        const int erreur = errno;
+        ::unlink(temporaire.c_str());
+        return Resultat{false, raison(erreur)};
+    }
+    if (const int dossier = ::open(m_dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dossier >= 0) {
+        ::fsync(dossier);  // the rename itself reaches the disk
+        ::close(dossier);
+    }
     m_octets = std::move(reste);
     // The file we held is gone; hold the new one.
     fermer(m_fichier);

@@ -158,9 +158,9 @@ void frmNotes::direCeQuiEmpecheDEcrire()
         m_platform.messageBox(
             QStringLiteral("Le fichier des notes Notes.dat était coupé : sa dernière note était incomplète "
                            "(%1 octets sur 290).\n\nToutes les notes entières sont conservées. Le début de la "
-                           "note coupée est gardé, complété par des espaces : vérifiez-la (note n° %2).")
+                           "note coupée est gardé, complété par des espaces : vérifiez la note « %2 ».")
                 .arg(m_fichier->octetsCoupes())
-                .arg(m_fichier->nombre()),
+                .arg(sansEspacesAutour(versQt(m_fichier->note(m_fichier->nombre()).titre))),
             MessageButtons::Ok, MessageIcon::Warning);
 }
 

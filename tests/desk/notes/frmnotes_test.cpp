@@ -418,6 +418,7 @@ void FrmNotesTest::fichierCoupeSOuvreEtLeDit()
     QCOMPARE(m_platform->messages().size(), std::size_t(1));
     QCOMPARE(m_platform->messages().back().icon, MessageIcon::Warning);
     QVERIFY(m_platform->messages().back().prompt.contains(QStringLiteral("100 octets sur 290")));
+    QVERIFY(m_platform->messages().back().prompt.contains(QStringLiteral("« Deux »")));
     QCOMPARE(liste()->count(), 2);
     QCOMPARE(lireFichier(), enregistrement("Un", "a") + enregistrement("Deux", "b"));
 }
