@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QStyledItemDelegate>
 
 namespace {
 
@@ -36,6 +37,23 @@ constexpr Place kCmdExit{7320, 4920, 600, 600};
 
 const QColor kFondListe(255, 250, 230);
 const QColor kJaunePale(255, 255, 192);
+
+// The items hold the 40-character titles, padded with spaces: the padding
+// is not drawn, so that only a title too long for the list is shortened
+// with "…".
+class TitreSansRemplissage : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        qsizetype fin = option->text.size();
+        while (fin > 0 && option->text[fin - 1] == QLatin1Char(' ')) --fin;
+        option->text.truncate(fin);
+    }
+};
 
 void placer(QWidget* w, const Place& p)
 {
@@ -69,6 +87,8 @@ void frmNotes::createControls()
     LstNotes->setAccessibleName(QStringLiteral("Liste des notes"));
     LstNotes->setUniformItemSizes(true);
     LstNotes->setSelectionMode(QAbstractItemView::SingleSelection);
+    LstNotes->setItemDelegate(new TitreSansRemplissage(LstNotes));
+    LstNotes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     {
         QPalette p = LstNotes->palette();
         p.setColor(QPalette::Base, kFondListe);
