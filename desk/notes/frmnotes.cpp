@@ -315,6 +315,7 @@ void frmNotes::CmdNew_Click()
 
 void frmNotes::CmdRechearch_Click()
 {
+    if (!m_fichier) return;
     const std::optional<QString> reponse = m_platform.inputBox(
         QStringLiteral("Tapez les premières lettres du sujet recherché : "), QStringLiteral("Recherche"));
     if (!reponse || reponse->isEmpty()) return;
