@@ -12,6 +12,7 @@
 #include "calculators/isotretinoin/frmroac.h"
 #include "calculators/peakflow/frmpf.h"
 #include "calculators/ruffier/frmruffier.h"
+#include "desk/notes/frmnotes.h"
 #include "platform/platform.h"
 #include "services/calendar/frmcalend.h"
 #include "shell/smallwindows/frmapro.h"
@@ -87,14 +88,14 @@ void FrmChoix::openEuroConverter()
     m_platform.runModal(window);
 }
 
-// "A &Propos" and the tray: the month calendar set to minimised, then the
-// about box FrmApro, modal, with its scrolling timer enabled.
 void FrmChoix::minimiseDeskCalendar()
 {
     if (FrmCalend* calendrier = deskCalendar())
         calendrier->setWindowState(calendrier->windowState() | Qt::WindowMinimized);
 }
 
+// "A &Propos" and the tray: the month calendar set to minimised, then the
+// about box FrmApro, modal, with its scrolling timer enabled.
 void FrmChoix::openAboutBox()
 {
     minimiseDeskCalendar();
@@ -129,7 +130,22 @@ void FrmChoix::openNegatoscope()
     negato->setFocus();
 }
 
-// "&Notes": frmNotes shown without waiting, then this window hides.
-void FrmChoix::openPersonalNotes() {}
+// "&Notes": frmNotes shown without waiting, then this window hides; the
+// notes' exit button shows it again. Notes already open are brought to the
+// front rather than opened a second time.
+void FrmChoix::openPersonalNotes()
+{
+    QWidget* notes = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (qobject_cast<frmNotes*>(window))
+            notes = window;
+    if (!notes)
+        notes = new frmNotes(m_platform, *this);
+    notes->setWindowState(notes->windowState() & ~Qt::WindowMinimized);
+    notes->show();
+    notes->raise();
+    notes->activateWindow();
+    hide();
+}
 
 }  // namespace tess

@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QFile>
 #include <QTest>
 
 using namespace tess;
@@ -115,6 +117,54 @@ private slots:
         QVERIFY(!window->isVisible());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(calendar.isNull());
+        delete window;
+    }
+
+    void personalNotesHideAndGiveBackTheMainWindow()
+    {
+        TestFolder folder;
+        ScriptedPlatform platform;
+        platform.setProgramFolder(folder.path());
+        FrmChoix window(platform);
+        window.show();
+        window.menuAction("mnuNotes")->trigger();
+        QPointer<QWidget> notes = findTopLevel("frmNotes");
+        QVERIFY(notes);
+        QVERIFY(notes->isVisible());
+        QVERIFY(!window.isVisible());
+        window.menuAction("mnuNotes")->trigger();  // brought back, not opened twice
+        int opened = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            opened += w->inherits("frmNotes") ? 1 : 0;
+        QCOMPARE(opened, 1);
+        QVERIFY(notes->close());
+        QVERIFY(window.isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(notes.isNull());
+        QVERIFY(QFile::exists(folder.path() + QStringLiteral("/Notes.dat")));
+    }
+
+    void unloadKeepsTheNoteBeingTyped()
+    {
+        TestFolder folder;
+        ScriptedPlatform platform;
+        platform.setProgramFolder(folder.path());
+        auto* window = new FrmChoix(platform);
+        window->show();
+        window->menuAction("mnuNotes")->trigger();
+        QWidget* notes = findTopLevel("frmNotes");
+        QVERIFY(notes);
+        platform.queueInputAnswer(QStringLiteral("Garde"));
+        emit notes->findChild<LumenButton*>("CmdNew")->Click();
+        notes->findChild<QPlainTextEdit*>("TxtComments")->insertPlainText(QStringLiteral("du 14 au 15"));
+        window->close();
+        QVERIFY(!window->isVisible());
+        QFile file(folder.path() + QStringLiteral("/Notes.dat"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QCOMPARE(bytes.size(), 290);
+        QCOMPARE(bytes.mid(40).trimmed(), QByteArray("du 14 au 15"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         delete window;
     }
 

@@ -1,0 +1,143 @@
+#include "desk/notes/enregistrementnote.h"
+
+#include "common/cp1252.h"
+
+#include <algorithm>
+#include <array>
+#include <numeric>
+
+namespace tess::notes {
+namespace {
+
+std::string champ(std::string_view utf8, std::size_t largeur)
+{
+    std::string octets = cp1252::fromUtf8(utf8);
+    octets.resize(largeur, ' ');  // cuts or pads
+    return octets;
+}
+
+std::array<unsigned char, 256> tableMajuscules()
+{
+    std::array<unsigned char, 256> table{};
+    for (int b = 0; b < 256; ++b) table[b] = static_cast<unsigned char>(b);
+    for (int b = 'a'; b <= 'z'; ++b) table[b] = static_cast<unsigned char>(b - 32);
+    for (int b = 0xE0; b <= 0xFE; ++b)
+        if (b != 0xF7) table[b] = static_cast<unsigned char>(b - 32);  // à..þ, not ÷
+    table[0x9A] = 0x8A;  // š
+    table[0x9C] = 0x8C;  // œ
+    table[0x9E] = 0x8E;  // ž
+    table[0xFF] = 0x9F;  // ÿ
+    return table;
+}
+
+const std::array<unsigned char, 256>& majusculeDe()
+{
+    static const auto table = tableMajuscules();
+    return table;
+}
+
+// The letters of the key of each byte: capital, accents dropped, the
+// ligatures spelt out.
+std::array<std::string, 256> tableCles()
+{
+    std::array<std::string, 256> cles;
+    for (int b = 0; b < 256; ++b) cles[b] = std::string(1, static_cast<char>(majusculeDe()[b]));
+    const auto lettre = [&](std::initializer_list<int> octets, const char* cle) {
+        for (int b : octets) {
+            cles[b] = cle;
+            cles[majusculeDe()[b]] = cle;
+        }
+    };
+    lettre({0xE0, 0xE1, 0xE2, 0xE3, 0xE4, 0xE5}, "A");
+    lettre({0xE6}, "AE");
+    lettre({0xE7}, "C");
+    lettre({0xE8, 0xE9, 0xEA, 0xEB}, "E");
+    lettre({0xEC, 0xED, 0xEE, 0xEF}, "I");
+    lettre({0xF0}, "D");
+    lettre({0xF1}, "N");
+    lettre({0xF2, 0xF3, 0xF4, 0xF5, 0xF6, 0xF8}, "O");
+    lettre({0xF9, 0xFA, 0xFB, 0xFC}, "U");
+    lettre({0xFD, 0xFF}, "Y");
+    lettre({0xFE}, "TH");
+    lettre({0xDF}, "SS");
+    lettre({0x9A}, "S");
+    lettre({0x9C}, "OE");
+    lettre({0x9E}, "Z");
+    return cles;
+}
+
+std::string cleDeTri(std::string_view titre)
+{
+    static const auto cles = tableCles();
+    std::string cle;
+    cle.reserve(titre.size() + 4);
+    for (const char c : titre) cle += cles[static_cast<unsigned char>(c)];
+    return cle;
+}
+
+}  // namespace
+
+std::string encodeEnregistrement(const Note& note)
+{
+    return champ(note.titre, kLargeurTitre) + champ(note.texte, kLargeurTexte);
+}
+
+Note decodeEnregistrement(std::string_view octets)
+{
+    std::string entier(octets.substr(0, kTailleEnregistrement));
+    entier.resize(kTailleEnregistrement, ' ');
+    const std::string_view vue(entier);
+    return Note{cp1252::toUtf8(vue.substr(0, kLargeurTitre)), cp1252::toUtf8(vue.substr(kLargeurTitre))};
+}
+
+std::string enregistrementVierge() { return std::string(kTailleEnregistrement, ' '); }
+
+bool estVierge(std::string_view octets)
+{
+    return std::all_of(octets.begin(), octets.end(), [](char c) { return c == ' '; });
+}
+
+std::string majuscules(std::string_view octets)
+{
+    std::string resultat(octets);
+    for (char& c : resultat) c = static_cast<char>(majusculeDe()[static_cast<unsigned char>(c)]);
+    return resultat;
+}
+
+bool egauxEnCapitales(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size()) return false;
+    const auto& cap = majusculeDe();
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (cap[static_cast<unsigned char>(a[i])] != cap[static_cast<unsigned char>(b[i])]) return false;
+    return true;
+}
+
+bool commenceEnCapitales(std::string_view texte, std::string_view debut)
+{
+    return texte.size() >= debut.size() && egauxEnCapitales(texte.substr(0, debut.size()), debut);
+}
+
+std::string_view sansEspacesAutour(std::string_view texte)
+{
+    const auto debut = texte.find_first_not_of(' ');
+    if (debut == std::string_view::npos) return {};
+    const auto fin = texte.find_last_not_of(' ');
+    return texte.substr(debut, fin - debut + 1);
+}
+
+std::vector<std::size_t> ordreAlphabetique(const std::vector<std::string>& titres)
+{
+    std::vector<std::string> cles;
+    cles.reserve(titres.size());
+    for (const std::string& titre : titres) cles.push_back(cleDeTri(titre));
+    std::vector<std::size_t> ordre(titres.size());
+    std::iota(ordre.begin(), ordre.end(), std::size_t{0});
+    std::stable_sort(ordre.begin(), ordre.end(), [&](std::size_t a, std::size_t b) {
+        if (const int c = cles[a].compare(cles[b]); c != 0) return c < 0;
+        return titres[a] < titres[b];
+    });
+    return ordre;
+}
+
+}  // namespace tess::notes

@@ -1,0 +1,209 @@
+#include "desk/notes/fichiernotes.h"
+
+#include "common/atomicfile.h"
+#include "common/cp1252.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tess::notes {
+namespace {
+
+std::string raison(int erreur) { return std::strerror(erreur); }
+
+void fermer(int& fd)
+{
+    if (fd >= 0) ::close(fd);
+    fd = -1;
+}
+
+// Every byte of an open file, from its start.
+std::optional<std::string> lireDescripteur(int fd)
+{
+    std::string contenu;
+    char tampon[65536];
+    for (;;) {
+        const ssize_t lus = ::pread(fd, tampon, sizeof tampon, static_cast<off_t>(contenu.size()));
+        if (lus < 0) {
+            if (errno == EINTR) continue;
+            return std::nullopt;
+        }
+        if (lus == 0) return contenu;
+        contenu.append(tampon, static_cast<std::size_t>(lus));
+    }
+}
+
+}  // namespace
+
+FichierNotes::FichierNotes(const std::filesystem::path& dossier) : m_dossier(dossier) { ouvrir(); }
+
+FichierNotes::~FichierNotes()
+{
+    fermer(m_fichier);
+    fermer(m_verrou);  // releases the lock
+}
+
+void FichierNotes::ouvrir()
+{
+    const std::filesystem::path verrou = m_dossier / kNomVerrou;
+    m_verrou = ::open(verrou.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (m_verrou < 0) {
+        passerEnLectureSeule(Acces::LectureSeuleInterdit, raison(errno));
+        return;
+    }
+    if (::flock(m_verrou, LOCK_EX | LOCK_NB) != 0) {
+        const int erreur = errno;
+        passerEnLectureSeule(erreur == EWOULDBLOCK ? Acces::LectureSeuleDejaOuvert : Acces::LectureSeuleInterdit,
+                             raison(erreur));
+        return;
+    }
+    m_fichier = ::open(chemin().c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (m_fichier < 0) {
+        passerEnLectureSeule(Acces::LectureSeuleInterdit, raison(errno));
+        return;
+    }
+    m_acces = Acces::Ecriture;
+    lireTout();
+}
+
+void FichierNotes::passerEnLectureSeule(Acces acces, std::string erreur)
+{
+    fermer(m_fichier);
+    fermer(m_verrou);
+    m_acces = acces;
+    m_erreur = std::move(erreur);
+    m_fichier = ::open(chemin().c_str(), O_RDONLY | O_CLOEXEC);
+    if (m_fichier < 0) {
+        // No file yet is no note yet; anything else cannot be shown at all.
+        if (errno != ENOENT) {
+            m_acces = Acces::Illisible;
+            m_erreur = raison(errno);
+        }
+        m_octets.clear();
+        return;
+    }
+    lireTout();
+    fermer(m_fichier);  // read-only: nothing more to do with it
+}
+
+void FichierNotes::lireTout()
+{
+    std::optional<std::string> contenu = lireDescripteur(m_fichier);
+    if (!contenu) {
+        const int erreur = errno;
+        fermer(m_fichier);
+        fermer(m_verrou);
+        m_acces = Acces::Illisible;
+        m_erreur = raison(erreur);
+        m_octets.clear();
+        return;
+    }
+    m_octets = std::move(*contenu);
+    m_octetsCoupes = m_octets.size() % kTailleEnregistrement;
+    if (m_octetsCoupes == 0) return;
+    // Complete the cut record so that every offset stays a record boundary.
+    const std::size_t debut = m_octets.size() - m_octetsCoupes;
+    m_octets.resize(debut + kTailleEnregistrement, ' ');
+    if (modifiable()) {
+        if (Resultat r = ecrireA(debut, std::string_view(m_octets).substr(debut)); !r)
+            passerEnLectureSeule(Acces::LectureSeuleInterdit, r.erreur);
+    }
+}
+
+std::string_view FichierNotes::enregistrement(std::size_t n) const
+{
+    static const std::string vierge = enregistrementVierge();
+    if (n < 1 || n > nombre()) return vierge;
+    return std::string_view(m_octets).substr((n - 1) * kTailleEnregistrement, kTailleEnregistrement);
+}
+
+Resultat FichierNotes::ecrireA(std::size_t position, std::string_view octets)
+{
+    std::size_t ecrits = 0;
+    while (ecrits < octets.size()) {
+        const ssize_t n = ::pwrite(m_fichier, octets.data() + ecrits, octets.size() - ecrits,
+                                   static_cast<off_t>(position + ecrits));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return Resultat{false, raison(errno)};
+        }
+        ecrits += static_cast<std::size_t>(n);
+    }
+    if (::fdatasync(m_fichier) != 0) return Resultat{false, raison(errno)};
+    return {};
+}
+
+Resultat FichierNotes::ecrire(std::size_t n, const Note& note)
+{
+    if (!modifiable()) return Resultat{false, "notes en lecture seule"};
+    if (n < 1 || n > nombre() + 1) return Resultat{false, "enregistrement hors du fichier"};
+    const std::string octets = encodeEnregistrement(note);
+    if (n <= nombre() && enregistrement(n) == octets) return {};
+    const std::size_t position = (n - 1) * kTailleEnregistrement;
+    if (Resultat r = ecrireA(position, octets); !r) {
+        // A record added only in part is taken back, so that the file stays
+        // a whole number of records.
+        if (n > nombre() && ::ftruncate(m_fichier, static_cast<off_t>(position)) != 0) {
+            // The next opening completes the cut record with spaces.
+        }
+        return r;
+    }
+    if (n > nombre())
+        m_octets += octets;
+    else
+        m_octets.replace(position, kTailleEnregistrement, octets);
+    return {};
+}
+
+Resultat FichierNotes::supprimer(std::size_t n)
+{
+    if (!modifiable()) return Resultat{false, "notes en lecture seule"};
+    if (n < 1 || n > nombre()) return Resultat{false, "enregistrement hors du fichier"};
+    std::string reste = m_octets;
+    reste.erase((n - 1) * kTailleEnregistrement, kTailleEnregistrement);
+    // The new file is made whole and flushed as phone.tmp, then takes the
+    // place of Notes.dat in one rename: a crash leaves one or the other.
+    // A phone.tmp left by an interrupted removal is simply replaced.
+    const std::filesystem::path temporaire = m_dossier / kNomTemporaire;
+    if (const files::WriteResult ecrit = files::writeFileAtomically(temporaire, reste); !ecrit)
+        return Resultat{false, ecrit.error};
+    if (::rename(temporaire.c_str(), chemin().c_str()) != 0) {
+        const int erreur = errno;
+        ::unlink(temporaire.c_str());
+        return Resultat{false, raison(erreur)};
+    }
+    if (const int dossier = ::open(m_dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dossier >= 0) {
+        ::fsync(dossier);  // the rename itself reaches the disk
+        ::close(dossier);
+    }
+    m_octets = std::move(reste);
+    // The file we held is gone; hold the new one.
+    fermer(m_fichier);
+    m_fichier = ::open(chemin().c_str(), O_RDWR | O_CLOEXEC);
+    if (m_fichier < 0) passerEnLectureSeule(Acces::LectureSeuleInterdit, raison(errno));
+    return {};
+}
+
+std::optional<std::size_t> FichierNotes::chercher(std::string_view debutUtf8) const
+{
+    if (debutUtf8.empty() || !cp1252::canEncode(debutUtf8)) return std::nullopt;
+    const std::string debut = cp1252::fromUtf8(debutUtf8);
+    for (std::size_t n = 1; n <= nombre(); ++n)
+        if (commenceEnCapitales(sansEspacesAutour(titre(n)), debut)) return n;
+    return std::nullopt;
+}
+
+std::optional<std::size_t> FichierNotes::premierAvecTitre(std::string_view titre40Utf8) const
+{
+    std::string cherche = cp1252::fromUtf8(titre40Utf8);
+    cherche.resize(kLargeurTitre, ' ');
+    for (std::size_t n = 1; n <= nombre(); ++n)
+        if (egauxEnCapitales(titre(n), cherche)) return n;
+    return std::nullopt;
+}
+
+}  // namespace tess::notes

@@ -1,0 +1,14 @@
+#pragma once
+// What the practitioner types goes into a file of the Windows-1252 code
+// page. A character the page cannot hold is replaced as it is typed, so the
+// note shows what will be kept: by its letters without accent when it has
+// some ("ő" -> "o", "ﬁ" -> "fi"), by a usual spelling for a few signs of
+// medicine ("≤" -> "<=", "≥" -> ">=", "→" -> "->", "−" -> "-"), else by "?".
+
+#include <QString>
+
+namespace tess::notes {
+
+QString ramenerAuJeuWindows(const QString& texte);
+
+}  // namespace tess::notes

@@ -1,0 +1,471 @@
+// The personal notes window, driven as the practitioner does, headless,
+// with the scripted platform and a fake main window; Notes.dat read back
+// byte for byte.
+
+#include "desk/notes/frmnotes.h"
+
+#include "../../calculators/calobs/fauxshell.h"
+#include "common/atomicfile.h"
+#include "lumenkit/lumenbutton.h"
+#include "platform/scriptedplatform.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+
+using tess::MessageAnswer;
+using tess::MessageIcon;
+using tess::ScriptedPlatform;
+using tess::calobs::test::FauxShell;
+
+namespace {
+
+QByteArray espaces(int n) { return QByteArray(n, ' '); }
+
+// A record as stored: Windows-1252 bytes, padded.
+QByteArray enregistrement(const QByteArray& titre, const QByteArray& texte = {})
+{
+    return titre + espaces(40 - int(titre.size())) + texte + espaces(250 - int(texte.size()));
+}
+
+const QString kAide = QStringLiteral(
+    "\n\n   Clicker sur 'Nouveau' pour enregistrer une nouvelle note.\n\n"
+    "   Il vous sera demandé d'inscrire obligatoirement un titre pour cette nouvelle note.\n\n"
+    "   Renseignez ensuite votre texte à mémoriser.\n\n"
+    "   Vous pourrez retrouver une note à partir de la liste, ou à l'aide du bouton 'Rechercher'.\n\n"
+    "   Vous pourrez supprimer une note après l'avoir sélectionnée.");
+
+}  // namespace
+
+class FrmNotesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void ouvertureSansFichier();
+    void premiereNote();
+    void titresTriesZPuisA();
+    void navigation();
+    void recherche_data();
+    void recherche();
+    void supprimerLaSeuleNote();
+    void supprimerLa2Sur3();
+    void supprimerRepondreNonNeTouchePasAuFichier();
+    void titresNeDifferantQueParLesCapitales();
+    void titreManquant_data();
+    void titreManquant();
+    void titreCoupeA40();
+    void texteTapeJamaisPerdu_data();
+    void texteTapeJamaisPerdu();
+    void secondeFenetreEnLectureSeule();
+    void fichierCoupeSOuvreEtLeDit();
+    void texteLimiteA100Caracteres();
+    void caracteresHorsDeLaPageDeCode();
+    void accessibleAuClavier();
+
+private:
+    frmNotes* ouvrir();
+    void ecrireFichier(const QByteArray& octets);
+    QByteArray lireFichier() const;
+    template <typename T>
+    T* controle(const char* nom) const
+    {
+        return m_fenetre->findChild<T*>(QLatin1String(nom));
+    }
+    void cliquer(const char* bouton) { emit controle<LumenButton>(bouton)->Click(); }
+    QListWidget* liste() const { return controle<QListWidget>("LstNotes"); }
+    QString sujet() const { return controle<QLabel>("LblName")->text(); }
+    QString texte() const { return controle<QPlainTextEdit>("TxtComments")->toPlainText(); }
+    void taper(const QString& texte);
+
+    QTemporaryDir m_dossier;
+    std::unique_ptr<ScriptedPlatform> m_platform;
+    std::unique_ptr<FauxShell> m_shell;
+    QPointer<frmNotes> m_fenetre;
+};
+
+void FrmNotesTest::init()
+{
+    QFile::remove(m_dossier.filePath("Notes.dat"));
+    m_platform = std::make_unique<ScriptedPlatform>();
+    m_platform->setProgramFolder(m_dossier.path());
+    m_shell = std::make_unique<FauxShell>(*m_platform);
+}
+
+void FrmNotesTest::cleanup()
+{
+    delete m_fenetre.data();
+    m_shell.reset();
+    m_platform.reset();
+}
+
+frmNotes* FrmNotesTest::ouvrir()
+{
+    m_fenetre = new frmNotes(*m_platform, *m_shell);
+    m_fenetre->show();
+    if (!QTest::qWaitForWindowExposed(m_fenetre)) return nullptr;
+    return m_fenetre;
+}
+
+void FrmNotesTest::ecrireFichier(const QByteArray& octets)
+{
+    QVERIFY(tess::files::writeFileAtomically(m_dossier.filePath("Notes.dat").toStdString(),
+                                             std::string_view(octets.constData(), std::size_t(octets.size()))));
+}
+
+QByteArray FrmNotesTest::lireFichier() const
+{
+    QFile fichier(m_dossier.filePath("Notes.dat"));
+    if (!fichier.open(QIODevice::ReadOnly)) return "<absent>";
+    return fichier.readAll();
+}
+
+void FrmNotesTest::taper(const QString& texte)
+{
+    auto* boite = controle<QPlainTextEdit>("TxtComments");
+    boite->moveCursor(QTextCursor::End);
+    // One key event per character, accented and foreign ones included.
+    for (qsizetype i = 0; i < texte.size();) {
+        const qsizetype n = texte[i].isHighSurrogate() ? 2 : 1;
+        const QString caractere = texte.mid(i, n);
+        if (caractere == QStringLiteral("\n")) {
+            QTest::keyClick(boite, Qt::Key_Return);
+        } else {
+            QKeyEvent touche(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, caractere);
+            QCoreApplication::sendEvent(boite, &touche);
+        }
+        i += n;
+    }
+}
+
+void FrmNotesTest::ouvertureSansFichier()
+{
+    QVERIFY(ouvrir());
+    QCOMPARE(lireFichier(), enregistrement(""));
+    QVERIFY(m_fenetre->etatVide());
+    QCOMPARE(m_fenetre->windowTitle(), QStringLiteral("Notes Personnelles."));
+    QVERIFY(controle<QLabel>("LblD")->isVisible());
+    QCOMPARE(controle<QLabel>("LblD")->text(), kAide);
+    for (const char* cache : {"LblName", "TxtComments", "LstNotes"})
+        QVERIFY2(!controle<QWidget>(cache)->isVisible(), cache);
+    for (const char* inactif : {"CmdRechearch", "cmdDelete", "CmdAv", "CmdAp"})
+        QVERIFY2(!controle<QWidget>(inactif)->isEnabled(), inactif);
+    QVERIFY(controle<QWidget>("CmdNew")->isEnabled());
+    QVERIFY(controle<QWidget>("cmdExit")->isEnabled());
+    QCOMPARE(m_platform->messages().size(), std::size_t(0));
+}
+
+void FrmNotesTest::premiereNote()
+{
+    QVERIFY(ouvrir());
+    m_platform->queueInputAnswer(QStringLiteral("Vaccins"));
+    cliquer("CmdNew");
+    QCOMPARE(m_platform->inputs().back().prompt, QStringLiteral("Titre du sujet :"));
+    QCOMPARE(m_platform->inputs().back().title, QStringLiteral("Notes personnelles"));
+    QVERIFY(!m_fenetre->etatVide());
+    QCOMPARE(sujet(), QStringLiteral("Vaccins"));
+    QVERIFY(controle<QWidget>("TxtComments")->hasFocus() || !QGuiApplication::focusWindow());
+    QCOMPARE(m_fenetre->windowTitle(), QStringLiteral("Notes Personnelles : enregistrement 1 / 1"));
+    taper(QStringLiteral("Rappel DTP à 25 ans"));
+    cliquer("cmdExit");
+
+    QCOMPARE(lireFichier(), enregistrement("Vaccins", "Rappel DTP \xE0 25 ans"));
+    QCOMPARE(lireFichier().size(), 290);
+    QCOMPARE(m_shell->principaleMontree, 1);
+    QTRY_VERIFY(m_fenetre.isNull());
+}
+
+void FrmNotesTest::titresTriesZPuisA()
+{
+    ecrireFichier(enregistrement("Zona", "varicelle") + enregistrement("Angine", "streptocoque"));
+    QVERIFY(ouvrir());
+    QCOMPARE(liste()->count(), 2);
+    QCOMPARE(liste()->item(0)->text(), QString("Angine") + QString(34, ' '));
+    QCOMPARE(liste()->item(1)->text(), QString("Zona") + QString(36, ' '));
+    QCOMPARE(liste()->currentRow(), 0);
+    QCOMPARE(m_fenetre->enregistrementCourant(), std::size_t(2));
+    QCOMPARE(sujet(), QStringLiteral("Angine"));
+    QCOMPARE(texte(), QStringLiteral("streptocoque"));
+    QCOMPARE(m_fenetre->windowTitle(), QStringLiteral("Notes Personnelles : enregistrement 1 / 2"));
+    QVERIFY(m_fenetre->windowTitle().endsWith(QStringLiteral("1 / 2")));
+}
+
+void FrmNotesTest::navigation()
+{
+    ecrireFichier(enregistrement("C") + enregistrement("A") + enregistrement("B"));
+    QVERIFY(ouvrir());
+    cliquer("CmdAv");  // already on the first
+    QCOMPARE(sujet(), QStringLiteral("A"));
+    cliquer("CmdAp");
+    QCOMPARE(sujet(), QStringLiteral("B"));
+    QCOMPARE(m_fenetre->windowTitle(), QStringLiteral("Notes Personnelles : enregistrement 2 / 3"));
+    cliquer("CmdAp");
+    cliquer("CmdAp");  // already on the last
+    QCOMPARE(sujet(), QStringLiteral("C"));
+    QCOMPARE(m_fenetre->enregistrementCourant(), std::size_t(1));
+    QCOMPARE(m_fenetre->windowTitle(), QStringLiteral("Notes Personnelles : enregistrement 3 / 3"));
+    cliquer("CmdAv");
+    QCOMPARE(sujet(), QStringLiteral("B"));
+    // A click in the list.
+    liste()->setCurrentRow(0);
+    QCOMPARE(sujet(), QStringLiteral("A"));
+}
+
+void FrmNotesTest::recherche_data()
+{
+    QTest::addColumn<QString>("reponse");
+    QTest::addColumn<QString>("sujetAttendu");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("premières lettres en minuscules") << "dia" << "Diabète" << "";
+    QTest::newRow("capitales accentuées") << "DIABÈ" << "Diabète" << "";
+    QTest::newRow("aucun titre") << "xy" << "Angine" << "Nom XY non trouvé";
+    QTest::newRow("accent mis en capitale dans le message") << "été" << "Angine" << "Nom ÉTÉ non trouvé";
+    QTest::newRow("réponse vide") << "" << "Angine" << "";
+}
+
+void FrmNotesTest::recherche()
+{
+    QFETCH(QString, reponse);
+    QFETCH(QString, sujetAttendu);
+    QFETCH(QString, message);
+    ecrireFichier(enregistrement("Zona") + enregistrement("Diab\xE8te", "HbA1c") + enregistrement("Angine"));
+    QVERIFY(ouvrir());
+    m_platform->queueInputAnswer(reponse);
+    cliquer("CmdRechearch");
+    QCOMPARE(m_platform->inputs().back().prompt, QStringLiteral("Tapez les premières lettres du sujet recherché : "));
+    QCOMPARE(m_platform->inputs().back().title, QStringLiteral("Recherche"));
+    QCOMPARE(sujet(), sujetAttendu);
+    if (message.isEmpty()) {
+        QCOMPARE(m_platform->messages().size(), std::size_t(0));
+    } else {
+        QCOMPARE(m_platform->messages().size(), std::size_t(1));
+        QCOMPARE(m_platform->messages().back().prompt, message);
+    }
+    if (sujetAttendu == QStringLiteral("Diabète")) {
+        QCOMPARE(m_fenetre->enregistrementCourant(), std::size_t(2));
+        QCOMPARE(liste()->currentItem()->text().trimmed(), QStringLiteral("Diabète"));
+        QCOMPARE(m_fenetre->windowTitle(), QStringLiteral("Notes Personnelles : enregistrement 2 / 3"));
+    }
+}
+
+void FrmNotesTest::supprimerLaSeuleNote()
+{
+    ecrireFichier(enregistrement("Seule", "texte"));
+    QVERIFY(ouvrir());
+    m_platform->queueMessageAnswer(MessageAnswer::Yes);
+    cliquer("cmdDelete");
+    QCOMPARE(m_platform->messages().back().prompt, QStringLiteral("Supprimer la note SEULE ?"));
+    QCOMPARE(m_platform->messages().back().icon, MessageIcon::Question);
+    QVERIFY(m_fenetre->etatVide());
+    QCOMPARE(m_fenetre->windowTitle(), QStringLiteral("Notes Personnelles."));
+    QVERIFY(controle<QLabel>("LblD")->isVisible());
+    QCOMPARE(lireFichier(), enregistrement(""));
+    QVERIFY(!QFile::exists(m_dossier.filePath("phone.tmp")));
+}
+
+void FrmNotesTest::supprimerLa2Sur3()
+{
+    ecrireFichier(enregistrement("Un", "a") + enregistrement("Deux", "b") + enregistrement("Trois", "c"));
+    QVERIFY(ouvrir());
+    m_platform->queueInputAnswer(QStringLiteral("deux"));
+    cliquer("CmdRechearch");
+    QCOMPARE(m_fenetre->enregistrementCourant(), std::size_t(2));
+    m_platform->queueMessageAnswer(MessageAnswer::Yes);
+    cliquer("cmdDelete");
+    QCOMPARE(lireFichier(), enregistrement("Trois", "c").prepend(enregistrement("Un", "a")));
+    QCOMPARE(lireFichier().size(), 580);
+    QCOMPARE(m_fenetre->nombreEnregistrements(), std::size_t(2));
+    QCOMPARE(liste()->count(), 2);
+    QCOMPARE(liste()->currentRow(), 0);
+    QCOMPARE(sujet(), QStringLiteral("Trois"));
+    QCOMPARE(m_fenetre->windowTitle(), QStringLiteral("Notes Personnelles : enregistrement 1 / 2"));
+}
+
+void FrmNotesTest::supprimerRepondreNonNeTouchePasAuFichier()
+{
+    const QByteArray avant = enregistrement("Un", "a") + enregistrement("Deux", "b");
+    ecrireFichier(avant);
+    QVERIFY(ouvrir());
+    m_platform->queueMessageAnswer(MessageAnswer::No);
+    cliquer("cmdDelete");
+    QCOMPARE(lireFichier(), avant);
+    QCOMPARE(liste()->count(), 2);
+}
+
+void FrmNotesTest::titresNeDifferantQueParLesCapitales()
+{
+    ecrireFichier(enregistrement("Asthme", "premier") + enregistrement("ASTHME", "second"));
+    QVERIFY(ouvrir());
+    for (int ligne : {0, 1}) {
+        liste()->setCurrentRow(ligne);
+        QCOMPARE(m_fenetre->enregistrementCourant(), std::size_t(1));
+        QCOMPARE(texte(), QStringLiteral("premier"));
+    }
+}
+
+void FrmNotesTest::titreManquant_data()
+{
+    QTest::addColumn<std::optional<QString>>("reponse");
+    QTest::newRow("annulé") << std::optional<QString>();
+    QTest::newRow("vide") << std::optional<QString>(QString());
+    QTest::newRow("espaces seulement") << std::optional<QString>(QStringLiteral("   "));
+}
+
+void FrmNotesTest::titreManquant()
+{
+    QFETCH(std::optional<QString>, reponse);
+    ecrireFichier(enregistrement("Un", "a"));
+    QVERIFY(ouvrir());
+    m_platform->queueInputAnswer(reponse);
+    cliquer("CmdNew");
+    QCOMPARE(m_platform->messages().size(), std::size_t(1));
+    QCOMPARE(m_platform->messages().back().prompt, QStringLiteral("Vous n'avez pas donné le titre du sujet !"));
+    QCOMPARE(lireFichier(), enregistrement("Un", "a"));
+    QCOMPARE(liste()->count(), 1);
+}
+
+void FrmNotesTest::titreCoupeA40()
+{
+    ecrireFichier(enregistrement("Un", "a"));
+    QVERIFY(ouvrir());
+    m_platform->queueInputAnswer(QString(45, 'T'));
+    cliquer("CmdNew");
+    QCOMPARE(sujet(), QString(40, 'T'));
+    QCOMPARE(lireFichier(), enregistrement("Un", "a") + enregistrement(QByteArray(40, 'T')));
+    // "TTTT..." comes before "Un" in the list, and is selected there.
+    QCOMPARE(m_fenetre->windowTitle(), QStringLiteral("Notes Personnelles : enregistrement 1 / 2"));
+    QCOMPARE(liste()->currentRow(), 0);
+    QCOMPARE(m_fenetre->enregistrementCourant(), std::size_t(2));
+}
+
+
+// Text typed in a note, then each way the note may stop being shown.
+void FrmNotesTest::texteTapeJamaisPerdu_data()
+{
+    QTest::addColumn<QString>("puis");
+    QTest::newRow("note suivante") << "suivante";
+    QTest::newRow("clic dans la liste") << "liste";
+    QTest::newRow("recherche d'une autre note") << "recherche";
+    QTest::newRow("nouvelle note") << "nouvelle";
+    QTest::newRow("bouton de sortie") << "sortie";
+    QTest::newRow("fermée par le bureau ou la fenêtre principale") << "fermeture";
+    QTest::newRow("fin du programme") << "finProgramme";
+    QTest::newRow("fin de la session") << "finSession";
+}
+
+void FrmNotesTest::texteTapeJamaisPerdu()
+{
+    QFETCH(QString, puis);
+    ecrireFichier(enregistrement("Angine", "streptocoque") + enregistrement("Zona"));
+    QVERIFY(ouvrir());
+    taper(QStringLiteral("\nTDR fait"));
+    if (puis == "suivante") {
+        cliquer("CmdAp");
+    } else if (puis == "liste") {
+        liste()->setCurrentRow(1);
+    } else if (puis == "recherche") {
+        m_platform->queueInputAnswer(QStringLiteral("zo"));
+        cliquer("CmdRechearch");
+    } else if (puis == "nouvelle") {
+        m_platform->queueInputAnswer(QStringLiteral("Otite"));
+        cliquer("CmdNew");
+    } else if (puis == "sortie") {
+        cliquer("cmdExit");
+    } else if (puis == "fermeture") {
+        QVERIFY(m_fenetre->close());
+    } else if (puis == "finProgramme") {
+        QVERIFY(QMetaObject::invokeMethod(qGuiApp, "aboutToQuit", Qt::DirectConnection));
+    } else if (puis == "finSession") {
+        QVERIFY(QMetaObject::invokeMethod(qGuiApp, "commitDataRequest", Qt::DirectConnection,
+                                          QGenericArgument("QSessionManager&", nullptr)));
+    }
+    QCOMPARE(lireFichier().left(580).mid(0, 290), enregistrement("Angine", "streptocoque\r\nTDR fait"));
+    if (puis != "sortie" && puis != "fermeture") QCOMPARE(m_shell->principaleMontree, 0);
+}
+
+void FrmNotesTest::secondeFenetreEnLectureSeule()
+{
+    ecrireFichier(enregistrement("Angine", "a"));
+    QVERIFY(ouvrir());
+    taper(QStringLiteral(" premiere"));
+
+    frmNotes seconde(*m_platform, *m_shell);
+    QCOMPARE(m_platform->messages().size(), std::size_t(1));
+    QVERIFY(m_platform->messages().back().prompt.startsWith(
+        QStringLiteral("Les notes personnelles sont déjà ouvertes dans une autre fenêtre de Tessaline.")));
+    QVERIFY(!seconde.modifiable());
+    QVERIFY(seconde.findChild<QPlainTextEdit*>("TxtComments")->isReadOnly());
+    QVERIFY(!seconde.findChild<LumenButton*>("CmdNew")->isEnabled());
+    QVERIFY(!seconde.findChild<LumenButton*>("cmdDelete")->isEnabled());
+    QCOMPARE(seconde.findChild<QLabel*>("LblName")->text(), QStringLiteral("Angine"));
+    // The second window closing writes nothing over the first one's note.
+    QVERIFY(seconde.close());
+    cliquer("cmdExit");
+    QCOMPARE(lireFichier(), enregistrement("Angine", "a premiere"));
+}
+
+void FrmNotesTest::fichierCoupeSOuvreEtLeDit()
+{
+    ecrireFichier(enregistrement("Un", "a") + enregistrement("Deux", "b").left(100));
+    QVERIFY(ouvrir());
+    QCOMPARE(m_platform->messages().size(), std::size_t(1));
+    QCOMPARE(m_platform->messages().back().icon, MessageIcon::Warning);
+    QVERIFY(m_platform->messages().back().prompt.contains(QStringLiteral("100 octets sur 290")));
+    QVERIFY(m_platform->messages().back().prompt.contains(QStringLiteral("« Deux »")));
+    QCOMPARE(liste()->count(), 2);
+    QCOMPARE(lireFichier(), enregistrement("Un", "a") + enregistrement("Deux", "b"));
+}
+
+void FrmNotesTest::texteLimiteA100Caracteres()
+{
+    ecrireFichier(enregistrement("Un"));
+    QVERIFY(ouvrir());
+    taper(QString(98, 'x'));
+    taper(QStringLiteral("\n"));  // a line break weighs two: 100
+    taper(QStringLiteral("yz"));
+    QCOMPARE(texte(), QString(98, 'x') + QStringLiteral("\n"));
+    // A paste too long is cut to what fits.
+    controle<QPlainTextEdit>("TxtComments")->clear();
+    taper(QString(95, 'a'));
+    controle<QPlainTextEdit>("TxtComments")->insertPlainText(QStringLiteral("bcdefghij"));
+    QCOMPARE(texte(), QString(95, 'a') + QStringLiteral("bcdef"));
+}
+
+void FrmNotesTest::caracteresHorsDeLaPageDeCode()
+{
+    ecrireFichier(enregistrement("Un"));
+    QVERIFY(ouvrir());
+    taper(QStringLiteral("Na ≥ 135 → ok, Łódź, œ €"));
+    QCOMPARE(texte(), QStringLiteral("Na >= 135 -> ok, ?ódz, œ €"));
+    m_platform->queueInputAnswer(QStringLiteral("Ωmega ≤ 3"));
+    cliquer("CmdNew");
+    QCOMPARE(sujet(), QStringLiteral("?mega <= 3"));
+    cliquer("cmdExit");
+    QCOMPARE(lireFichier(), enregistrement("Un", "Na >= 135 -> ok, ?\xF3" "dz, \x9C \x80") + enregistrement("?mega <= 3"));
+}
+
+void FrmNotesTest::accessibleAuClavier()
+{
+    ecrireFichier(enregistrement("Un"));
+    QVERIFY(ouvrir());
+    QVERIFY(!controle<QWidget>("cmdExit")->accessibleName().isEmpty());
+    QCOMPARE(controle<QWidget>("CmdAv")->accessibleName(), QStringLiteral("Note précédente"));
+    QCOMPARE(controle<QLabel>("LblListe")->buddy(), controle<QWidget>("LstNotes"));
+    QCOMPARE(controle<QLabel>("LblName")->accessibleName(), QStringLiteral("Sujet : Un"));
+    for (const char* nom : {"LstNotes", "TxtComments", "CmdAv", "CmdAp", "CmdNew", "CmdRechearch", "cmdDelete", "cmdExit"})
+        QVERIFY2(controle<QWidget>(nom)->focusPolicy() & Qt::TabFocus, nom);
+    // Escape leaves as the exit button does.
+    QTest::keyClick(m_fenetre, Qt::Key_Escape);
+    QCOMPARE(m_shell->principaleMontree, 1);
+    QTRY_VERIFY(m_fenetre.isNull());
+}
+
+QTEST_MAIN(FrmNotesTest)
+#include "frmnotes_test.moc"
