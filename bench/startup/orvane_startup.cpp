@@ -4,6 +4,7 @@
 #include "platform/programfolder.h"
 #include "platform/qtplatform.h"
 #include "shell/window/frmchoix.h"
+#include "shell/window/stickynotes.h"
 #include "startupprobe.h"
 
 #include <QApplication>
@@ -18,7 +19,9 @@ int main(int argc, char* argv[])
         return 1;
     tess::QtPlatform platform(folder.folder, QStringLiteral("Tessaline"));
     application.setQuitOnLastWindowClosed(false);
-    tess::FrmChoix window(platform);
+    tess::StickyNotesLink notes(platform);
+    tess::FrmChoix window(platform, notes.hooks());
+    notes.attach(window);
     QApplication::setWindowIcon(window.windowIcon());
     StartupProbe probe(window, idleSecondsFromArguments(argc, argv));
     window.showAtStart();
