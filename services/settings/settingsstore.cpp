@@ -49,13 +49,19 @@ void SettingsStore::removeStaleTemporaries() const
 
 std::vector<std::string> SettingsStore::unreadableFiles() const
 {
+    // A folder in the way holds no settings and cannot be replaced anyway:
+    // the save that meets it says so.
+    const auto holdsUnreadSettings = [](const std::filesystem::path& path) {
+        std::error_code ignored;
+        return files::existsButUnreadable(path) && !std::filesystem::is_directory(path, ignored);
+    };
     std::vector<std::string> unreadable;
     for (const char* name : {OrvCfgName, MoniteurCfgName, PractitionerCfgName, CalcIniName}) {
-        if (files::existsButUnreadable(pathOf(name)))
+        if (holdsUnreadSettings(pathOf(name)))
             unreadable.emplace_back(name);
     }
     const LaunchEntryFile launchEntries(m_folder);
-    if (files::existsButUnreadable(launchEntries.path()))
+    if (holdsUnreadSettings(launchEntries.path()))
         unreadable.push_back(launchEntries.path().lexically_relative(m_folder).string());
     return unreadable;
 }

@@ -38,8 +38,9 @@ public:
     // (program folder and Raccourcis_prg, TmpAppli.ini included).
     void removeStaleTemporaries() const;
 
-    // The settings files that exist but cannot be read (no permission, not
-    // a regular file), by name relative to the program folder. Their values
+    // The settings files that exist but cannot be read (no permission, a
+    // pipe or a device; a folder in the way is not counted), by name
+    // relative to the program folder. Their values
     // are not loaded, and the saves below refuse to replace them, so that
     // the user's settings are not overwritten by defaults.
     std::vector<std::string> unreadableFiles() const;
