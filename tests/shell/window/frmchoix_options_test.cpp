@@ -289,6 +289,22 @@ private slots:
         QCOMPARE(folder.read("Praticien.cfg"), QByteArray("\"H\xE9l\xE8ne Lef\xE8vre\",\"Saint-\xC9tienne\"\r\n"));
     }
 
+    // Pasted with a line break, the name keeps its two words on one line and
+    // the commune stays the commune, on screen and in the file.
+    void pastedLineBreakInTheIdentityBecomesASpace()
+    {
+        TestFolder folder;
+        ScriptedPlatform platform;
+        prepare(platform, folder);
+        FrmChoix window(platform);
+        platform.queueInputAnswer(QStringLiteral("Martin\r\nNancy"));
+        platform.queueInputAnswer(QStringLiteral("Toul"));
+        window.menuAction("mnuIdentite")->trigger();
+        QCOMPARE(folder.read("Praticien.cfg"), QByteArray("\"Martin Nancy\",\"Toul\"\r\n"));
+        QCOMPARE(window.findChild<QLabel*>("Lbl1")->text(), QStringLiteral("Docteur Martin Nancy"));
+        QCOMPARE(window.findChild<QLabel*>("Lbl2")->text(), QStringLiteral("Toul"));
+    }
+
     void identityTheFileCannotHoldIsRefused()
     {
         TestFolder folder;
