@@ -22,3 +22,18 @@ function(tess_add_test name)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8")
 endfunction()
+
+# tess_add_no_display_test(<program target>)
+# The program started where no display can be reached, named or not: it
+# must print its French message and end with status 1, not abort.
+function(tess_add_no_display_test program)
+  set(check [=[
+out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR=/nonexistent "$0" 2>&1); st=$?
+[ $st -eq 1 ] || { echo "sans affichage : statut $st"; echo "$out"; exit 1; }
+echo "$out" | grep -q "aucun écran graphique" || { echo "$out"; exit 1; }
+out=$(env -u WAYLAND_DISPLAY DISPLAY=:7301 QT_QPA_PLATFORM=xcb "$0" 2>&1); st=$?
+[ $st -eq 1 ] || { echo "affichage injoignable : statut $st"; echo "$out"; exit 1; }
+echo "$out" | grep -q "aucun écran graphique" || { echo "$out"; exit 1; }
+]=])
+  add_test(NAME ${program}_without_display COMMAND sh -c "${check}" $<TARGET_FILE:${program}>)
+endfunction()

@@ -3,14 +3,22 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <random>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace tess::files {
 namespace {
+
+constexpr std::string_view TemporaryMark = ".tmp-";
+
+// A name that clashes this many times in a row is not a clash any more.
+constexpr unsigned MaxNameAttempts = 100;
 
 WriteResult failure(int error)
 {
@@ -32,15 +40,65 @@ bool writeAll(int fd, std::string_view bytes)
     return true;
 }
 
-// A temporary name beside the target, unique within this process and
-// unlikely to meet another process's.
-std::filesystem::path temporaryPathFor(const std::filesystem::path& path)
+// ".<name>.tmp-<pid>-<n>" beside the target: hidden, and recognisable at
+// the next start when a killed rewrite left it behind.
+std::filesystem::path temporaryPathFor(const std::filesystem::path& path, unsigned number)
+{
+    std::filesystem::path temporary = path;
+    temporary.replace_filename("." + path.filename().string() + std::string(TemporaryMark) +
+                               std::to_string(::getpid()) + "-" + std::to_string(number));
+    return temporary;
+}
+
+// Creates a new temporary file beside `path`; a name already taken (left by
+// an earlier process that had our process id) is skipped for the next one.
+int createTemporary(const std::filesystem::path& path, mode_t mode,
+                    std::filesystem::path& temporary)
 {
     static std::atomic<unsigned> counter{0};
-    std::filesystem::path temporary = path;
-    temporary.replace_filename("." + path.filename().string() + ".tmp-" +
-                               std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    return temporary;
+    static std::mt19937 jumps{std::random_device{}()};
+    for (unsigned attempt = 0; attempt < MaxNameAttempts; ++attempt) {
+        // After a clash the names that follow are likely taken too (an
+        // earlier process counted through them): try a random one instead.
+        const unsigned number = attempt == 0 ? counter++ : static_cast<unsigned>(jumps());
+        temporary = temporaryPathFor(path, number);
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+void syncFolderOf(const std::filesystem::path& path)
+{
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
+// Opens for reading without ever waiting on a pipe or a device; -1 with
+// errno set (EINVAL for anything but a regular file).
+int openRegularForReading(const std::filesystem::path& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    return fd;
+}
+
+bool processIsGone(long pid)
+{
+    return pid <= 0 || (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH);
 }
 
 }  // namespace
@@ -54,38 +112,71 @@ bool fileExists(const std::filesystem::path& path)
     return !error;
 }
 
-std::optional<std::string> readFile(const std::filesystem::path& path, std::size_t limit)
+ReadResult readWholeFile(const std::filesystem::path& path, std::size_t limit)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return std::nullopt;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return std::nullopt;
+    ReadResult result;
+    const int fd = openRegularForReading(path);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) {
+            result.status = ReadStatus::Missing;
+        } else {
+            result.status = ReadStatus::Unreadable;
+            result.error = errno == EINVAL ? "ce n'est pas un fichier ordinaire"
+                                           : std::string(std::strerror(errno));
+        }
+        return result;
     }
-    std::string content;
     char buffer[8192];
-    while (content.size() < limit) {
-        const std::size_t wanted = std::min(sizeof buffer, limit - content.size());
+    // One byte past the limit tells a file of exactly `limit` bytes from a
+    // longer one.
+    while (result.bytes.size() <= limit) {
+        const std::size_t wanted = std::min(sizeof buffer, limit + 1 - result.bytes.size());
         const ssize_t got = ::read(fd, buffer, wanted);
         if (got < 0) {
             if (errno == EINTR)
                 continue;
+            const int error = errno;
             ::close(fd);
-            return std::nullopt;
+            return ReadResult{ReadStatus::Unreadable, {}, std::strerror(error)};
         }
         if (got == 0)
             break;
-        content.append(buffer, static_cast<std::size_t>(got));
+        result.bytes.append(buffer, static_cast<std::size_t>(got));
     }
     ::close(fd);
-    return content;
+    if (result.bytes.size() > limit) {
+        result.bytes.resize(limit);
+        result.status = ReadStatus::TooLarge;
+        result.error = "le fichier dépasse " + std::to_string(limit / 1024) +
+                       " Ko et n'a pas pu être lu en entier";
+        return result;
+    }
+    result.status = ReadStatus::Read;
+    return result;
+}
+
+std::optional<std::string> readFile(const std::filesystem::path& path, std::size_t limit)
+{
+    ReadResult result = readWholeFile(path, limit);
+    if (result.status == ReadStatus::Read || result.status == ReadStatus::TooLarge)
+        return std::move(result.bytes);
+    return std::nullopt;
+}
+
+bool existsButUnreadable(const std::filesystem::path& path)
+{
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return errno != ENOENT && errno != ENOTDIR;
+    const int fd = openRegularForReading(path);
+    if (fd < 0)
+        return true;
+    ::close(fd);
+    return false;
 }
 
 WriteResult writeFileAtomically(const std::filesystem::path& path, std::string_view bytes)
 {
-    const std::filesystem::path temporary = temporaryPathFor(path);
     // Keep the permissions of the file being replaced; new files get the
     // usual 0666 less the umask.
     mode_t mode = 0666;
@@ -93,10 +184,11 @@ WriteResult writeFileAtomically(const std::filesystem::path& path, std::string_v
     if (::stat(path.c_str(), &old) == 0)
         mode = old.st_mode & 07777;
 
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    std::filesystem::path temporary;
+    const int fd = createTemporary(path, mode, temporary);
     if (fd < 0)
         return failure(errno);
-    if (!writeAll(fd, bytes) || ::fsync(fd) != 0) {
+    if (!writeAll(fd, bytes)) {
         const int error = errno;
         ::close(fd);
         ::unlink(temporary.c_str());
@@ -107,19 +199,7 @@ WriteResult writeFileAtomically(const std::filesystem::path& path, std::string_v
         ::unlink(temporary.c_str());
         return failure(error);
     }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        return failure(error);
-    }
-    // Make the rename itself durable.
-    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return WriteResult{true, {}};
+    return commitTemporary(temporary, path);
 }
 
 WriteResult appendToFile(const std::filesystem::path& path, std::string_view bytes)
@@ -127,14 +207,103 @@ WriteResult appendToFile(const std::filesystem::path& path, std::string_view byt
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
     if (fd < 0)
         return failure(errno);
+    struct stat before {};
+    if (::fstat(fd, &before) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return failure(error);
+    }
     if (!writeAll(fd, bytes) || ::fsync(fd) != 0) {
         const int error = errno;
+        // Whatever part of the new bytes reached the file goes again: a
+        // reader must never meet half a record.
+        if (::ftruncate(fd, before.st_size) == 0)
+            ::fsync(fd);
         ::close(fd);
         return failure(error);
     }
     if (::close(fd) != 0)
         return failure(errno);
     return WriteResult{true, {}};
+}
+
+std::optional<std::filesystem::path> createTemporaryBeside(const std::filesystem::path& path,
+                                                           std::string& error)
+{
+    std::filesystem::path temporary;
+    const int fd = createTemporary(path, 0666, temporary);
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return std::nullopt;
+    }
+    ::close(fd);
+    return temporary;
+}
+
+WriteResult commitTemporary(const std::filesystem::path& temporary,
+                            const std::filesystem::path& path)
+{
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0 || ::fsync(fd) != 0) {
+        const int error = errno;
+        if (fd >= 0)
+            ::close(fd);
+        ::unlink(temporary.c_str());
+        return failure(error);
+    }
+    if (::close(fd) != 0 || ::rename(temporary.c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        return failure(error);
+    }
+    // Make the rename itself durable.
+    syncFolderOf(path);
+    return WriteResult{true, {}};
+}
+
+bool isTemporaryName(std::string_view name)
+{
+    if (name.size() < 2 || name.front() != '.')
+        return false;
+    const std::size_t mark = name.rfind(TemporaryMark);
+    if (mark == std::string_view::npos || mark < 2)
+        return false;
+    const std::string_view tail = name.substr(mark + TemporaryMark.size());
+    const std::size_t dash = tail.find('-');
+    if (dash == std::string_view::npos || dash == 0 || dash + 1 == tail.size())
+        return false;
+    const auto digits = [](std::string_view s) {
+        return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    return digits(tail.substr(0, dash)) && digits(tail.substr(dash + 1));
+}
+
+std::size_t removeStaleTemporaries(const std::filesystem::path& folder)
+{
+    std::size_t removed = 0;
+    std::error_code error;
+    std::filesystem::directory_iterator it(folder, error);
+    if (error)
+        return 0;
+    const auto now = std::filesystem::file_time_type::clock::now();
+    for (; it != std::filesystem::directory_iterator(); it.increment(error)) {
+        if (error)
+            break;
+        const std::string name = it->path().filename().string();
+        if (!isTemporaryName(name) || !it->is_regular_file(error))
+            continue;
+        const std::string_view tail =
+            std::string_view(name).substr(name.rfind(TemporaryMark) + TemporaryMark.size());
+        long pid = 0;
+        std::from_chars(tail.data(), tail.data() + tail.size(), pid);
+        const auto written = it->last_write_time(error);
+        const bool old = !error && now - written > StaleTemporaryAge;
+        if (old || processIsGone(pid)) {
+            if (std::filesystem::remove(it->path(), error))
+                ++removed;
+        }
+    }
+    return removed;
 }
 
 }  // namespace tess::files

@@ -3,7 +3,11 @@
 // A rewrite never leaves a half-written file behind: the new content goes
 // to a temporary file in the same folder, is flushed to disk, then renamed
 // over the old file in one step.
+//
+// Reads never block: only regular files are read, so a named pipe or a
+// device put in place of a settings file cannot hang the program.
 
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <optional>
@@ -12,16 +16,41 @@
 
 namespace tess::files {
 
-// Largest file the settings readers accept; anything longer is read only
-// up to this size (a settings file is a few hundred bytes).
+// Largest file the generic readers accept (Appli.ini, the notes...); the
+// settings readers use smaller bounds of their own.
 inline constexpr std::size_t DefaultReadLimit = 4 * 1024 * 1024;
 
 // True when `path` names a regular file whose length can be read.
 bool fileExists(const std::filesystem::path& path);
 
-// The file's bytes, at most `limit` of them; nothing when it cannot be read.
+// The file's bytes, at most `limit` of them; nothing when it cannot be read
+// (missing, no permission, not a regular file). A longer file gives its
+// first `limit` bytes: use readWholeFile before rewriting from what was read.
 std::optional<std::string> readFile(const std::filesystem::path& path,
                                     std::size_t limit = DefaultReadLimit);
+
+enum class ReadStatus {
+    Read,        // the whole file is in `bytes`
+    Missing,     // nothing at that path
+    Unreadable,  // something is there but cannot be read: never replace it
+    TooLarge,    // longer than the limit: `bytes` holds only its beginning
+};
+
+struct ReadResult {
+    ReadStatus status = ReadStatus::Missing;
+    std::string bytes;
+    std::string error;  // French reason when Unreadable or TooLarge
+    bool whole() const { return status == ReadStatus::Read; }
+};
+
+// Reads the file and says whether all of it was read. A writer that
+// rewrites a file from its old content must have it whole.
+ReadResult readWholeFile(const std::filesystem::path& path, std::size_t limit = DefaultReadLimit);
+
+// True when something exists at `path` that is not a regular file this
+// process can read: a settings file in that state is not replaced by
+// defaults, since the user's values may still be inside.
+bool existsButUnreadable(const std::filesystem::path& path);
 
 struct WriteResult {
     bool ok = false;
@@ -34,8 +63,31 @@ struct WriteResult {
 // and no temporary file is left behind.
 WriteResult writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
-// Appends `bytes` at the end of the file, creating it when missing (the
-// form of appending Launch entries). Not atomic, by nature of an append.
+// Appends `bytes` at the end of the file, creating it when missing. When
+// the write fails part-way (full disk), the file is cut back to its old
+// length, so that it holds either all of the new bytes or none.
 WriteResult appendToFile(const std::filesystem::path& path, std::string_view bytes);
+
+// For content written by another library (a PDF from the printer): an
+// empty temporary file created beside `path`, named as the rewrites name
+// theirs; nothing, with `error` set, when it cannot be created.
+std::optional<std::filesystem::path> createTemporaryBeside(const std::filesystem::path& path,
+                                                           std::string& error);
+
+// Flushes `temporary` to disk and renames it over `path`. On failure the
+// temporary file is removed and `path` is left as it was.
+WriteResult commitTemporary(const std::filesystem::path& temporary,
+                            const std::filesystem::path& path);
+
+// True when `name` is the name of one of our temporary files.
+bool isTemporaryName(std::string_view name);
+
+// A temporary file of a rewrite lives for milliseconds: one older than this,
+// or whose process is gone, was left by a rewrite that was killed.
+inline constexpr std::chrono::minutes StaleTemporaryAge{10};
+
+// Removes the stale temporary files of `folder` (not its subfolders); gives
+// how many were removed. Called at start-up.
+std::size_t removeStaleTemporaries(const std::filesystem::path& folder);
 
 }  // namespace tess::files

@@ -1,5 +1,7 @@
 #include "common/writeform.h"
 
+#include "common/lineform.h"
+
 #include <charconv>
 
 namespace tess::writeform {
@@ -7,7 +9,7 @@ namespace tess::writeform {
 Value Value::text(std::string_view text)
 {
     std::string written = "\"";
-    for (char c : text)
+    for (char c : lineform::withoutLineBreaks(text))
         written += (c == '"') ? '\'' : c;
     written += '"';
     return Value(std::move(written));
@@ -71,6 +73,7 @@ void skipSeparator(std::string_view content, std::size_t& pos)
 
 std::vector<Field> parseFields(std::string_view content)
 {
+    content = lineform::withoutByteOrderMark(content);
     std::vector<Field> fields;
     std::size_t pos = 0;
     while (pos < content.size()) {

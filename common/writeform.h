@@ -32,7 +32,8 @@ private:
 // One record: the values joined by commas, ended by CR LF. A double quote
 // inside a text cannot be represented in this form (a reader would end the
 // text there); it is written as an apostrophe so that the record still
-// reads back as the same number of values.
+// reads back as the same number of values. A line break inside a text
+// (pasted) would end the record there: it is written as a space.
 std::string formatRecord(const std::vector<Value>& values);
 
 // One value as read back.
@@ -45,7 +46,8 @@ struct Field {
 // sequential reader of the form does: a comma or a line end separates
 // values, a quoted text runs to its closing quote (commas included), an
 // unquoted value runs to the next comma or line end. A text whose closing
-// quote is missing runs to the end of its line. Never fails.
+// quote is missing runs to the end of its line. A UTF-8 byte-order mark at
+// the very start is skipped. Never fails.
 std::vector<Field> parseFields(std::string_view content);
 
 // A field read as a flag: #TRUE#, #FALSE#, or a whole number (non-zero is

@@ -56,9 +56,14 @@ bool hasLineBreak(const QString& text)
     return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
 }
 
+// Joined by hand: QDir::filePath would take a name starting with ":" for a
+// resource path and return it alone, relative to the working folder. The
+// folder must be absolute (and not a resource path) for the same reason.
 QString entryPath(const QString& folder, const QString& name)
 {
-    return QDir(folder).filePath(name + QLatin1String(".desktop"));
+    if (!folder.startsWith(QLatin1Char('/')))
+        return {};
+    return QDir::cleanPath(folder) + QLatin1Char('/') + name + QLatin1String(".desktop");
 }
 
 }  // namespace
@@ -117,6 +122,8 @@ LauncherResult writeDesktopEntry(const QString& folder, const QString& name,
     if (text.isEmpty())
         return LauncherResult::Failed;
     const QString path = entryPath(folder, name);
+    if (path.isEmpty())
+        return LauncherResult::Failed;
     if (!replace && QFileInfo::exists(path))
         return LauncherResult::AlreadyExists;
     if (!QDir().mkpath(folder))
@@ -125,12 +132,15 @@ LauncherResult writeDesktopEntry(const QString& folder, const QString& name,
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return LauncherResult::Failed;
-    file.write(text.toUtf8());
-    if (!file.commit())
+    const QByteArray bytes = text.toUtf8();
+    if (file.write(bytes) != bytes.size() || !file.commit())
         return LauncherResult::Failed;
-    if (executable) {
-        QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner |
-                                        QFileDevice::ExeUser);
+    // An untrusted launcher does not start: one that cannot be made
+    // executable is no launcher, and the user must not be told otherwise.
+    if (executable && !QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner |
+                                                       QFileDevice::ExeUser)) {
+        QFile::remove(path);
+        return LauncherResult::Failed;
     }
     return LauncherResult::Created;
 }
@@ -140,12 +150,13 @@ bool removeDesktopEntry(const QString& folder, const QString& name)
     if (!isSafeEntryName(name))
         return false;
     const QString path = entryPath(folder, name);
-    return !QFileInfo::exists(path) || QFile::remove(path);
+    return !path.isEmpty() && (!QFileInfo::exists(path) || QFile::remove(path));
 }
 
 bool desktopEntryExists(const QString& folder, const QString& name)
 {
-    return isSafeEntryName(name) && QFileInfo::exists(entryPath(folder, name));
+    const QString path = entryPath(folder, name);
+    return isSafeEntryName(name) && !path.isEmpty() && QFileInfo::exists(path);
 }
 
 }  // namespace tess

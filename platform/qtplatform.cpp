@@ -96,7 +96,8 @@ MessageAnswer toAnswer(int button, MessageButtons buttons)
 QString pageBody(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // Only a regular file: opening a named pipe would wait for a writer.
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         return {};
     const QString html = QString::fromUtf8(file.readAll());
     static const QRegularExpression body(QStringLiteral("<body[^>]*>(.*)</body>"),

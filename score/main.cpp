@@ -1,6 +1,7 @@
 // score: the risk-score program, started by Orvane's risk menu after it
 // wrote the tab to open into score.ini.
 
+#include "platform/displaycheck.h"
 #include "platform/frenchtranslation.h"
 #include "platform/programfolder.h"
 #include "platform/qtplatform.h"
@@ -47,7 +48,10 @@ protected:
 
 int main(int argc, char* argv[])
 {
+    if (!tess::startWithDisplayCheck(argc, argv, "score"))
+        return 1;
     QApplication application(argc, argv);
+    tess::endDisplayCheck();
     QApplication::setApplicationName(QStringLiteral("score"));
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     tess::installFrenchTranslation(application);

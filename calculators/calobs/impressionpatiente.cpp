@@ -3,9 +3,11 @@
 #include "calculators/calobs/pagepatiente.h"
 #include "calculators/calobs/peintrepage.h"
 #include "calculators/calobs/sourceimprimante.h"
+#include "common/atomicfile.h"
 #include "platform/platform.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -24,6 +26,9 @@ const QString ImpressionPatiente::kProposePdf =
 const QString ImpressionPatiente::kTitreChoixPdf = QStringLiteral("Enregistrer le calendrier en PDF");
 const QString ImpressionPatiente::kFiltrePdf = QStringLiteral("Document PDF (*.pdf)");
 const QString ImpressionPatiente::kPdfEnregistre = QStringLiteral("Le calendrier a été enregistré dans le fichier :\n");
+const QString ImpressionPatiente::kPdfNonEnregistre =
+    QStringLiteral("Le calendrier n'a pas pu être enregistré dans le fichier :\n%1\n\n"
+                   "Le disque est peut-être plein ou protégé en écriture. Aucun fichier n'a été modifié.");
 const QString ImpressionPatiente::kRemplacerPdf =
     QStringLiteral("Le fichier %1 existe déjà.\n\nVoulez-vous le remplacer ?");
 
@@ -58,13 +63,26 @@ ImpressionPatiente::Issue ImpressionPatiente::imprimer(const QStringList& lignes
     }
 
     bool versPdf = false;
+    m_echecDejaDit = false;
     std::unique_ptr<QPrinter> printer = imprimanteOuPdf(versPdf);
-    if (!printer) return annuler();
-    if (!printer->setPageSize(QPageSize(QPageSize::A4))) return annuler();
-    if (!peindre(*printer, lignesCalendrier, praticien, maintenant)) return annuler();
+    if (!printer) return m_echecDejaDit ? Issue::Annulee : annuler();
+    if (!versPdf) {
+        if (!printer->setPageSize(QPageSize(QPageSize::A4))) return annuler();
+        if (!peindre(*printer, lignesCalendrier, praticien, maintenant)) return annuler();
+        return Issue::Imprimee;
+    }
 
-    if (!versPdf) return Issue::Imprimee;
-    m_platform.messageBox(kPdfEnregistre + QDir::toNativeSeparators(printer->outputFileName()), MessageButtons::Ok,
+    const QString temporaire = printer->outputFileName();
+    const bool peinte = printer->setPageSize(QPageSize(QPageSize::A4)) &&
+                        peindre(*printer, lignesCalendrier, praticien, maintenant);
+    printer.reset();  // the PDF file is closed
+    if (!peinte || !remplacerPdf(temporaire, m_fichierPdf)) {
+        QFile::remove(temporaire);
+        m_platform.messageBox(kPdfNonEnregistre.arg(QDir::toNativeSeparators(m_fichierPdf)), MessageButtons::Ok,
+                              MessageIcon::Warning);
+        return Issue::Annulee;
+    }
+    m_platform.messageBox(kPdfEnregistre + QDir::toNativeSeparators(m_fichierPdf), MessageButtons::Ok,
                           MessageIcon::Information);
     return Issue::EnregistreeEnPdf;
 }
@@ -84,10 +102,23 @@ std::unique_ptr<QPrinter> ImpressionPatiente::imprimanteOuPdf(bool& versPdf)
         return nullptr;
     const std::optional<QString> fichier = fichierPdf();
     if (!fichier) return nullptr;
+    m_fichierPdf = QFileInfo(*fichier).absoluteFilePath();
+
+    // The page goes to a temporary file beside the one chosen (same disk,
+    // so that putting it in place is a rename).
+    std::string erreur;
+    const auto temporaire =
+        files::createTemporaryBeside(std::filesystem::path(QFile::encodeName(m_fichierPdf).toStdString()), erreur);
+    if (!temporaire) {
+        m_platform.messageBox(kPdfNonEnregistre.arg(QDir::toNativeSeparators(m_fichierPdf)), MessageButtons::Ok,
+                              MessageIcon::Warning);
+        m_echecDejaDit = true;
+        return nullptr;
+    }
 
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(*fichier);
+    printer->setOutputFileName(QFile::decodeName(temporaire->c_str()));
     printer->setPageMargins(QMarginsF(kMargePdfMillimetres, kMargePdfMillimetres, kMargePdfMillimetres,
                                       kMargePdfMillimetres),
                             QPageLayout::Millimeter);
@@ -113,6 +144,19 @@ std::optional<QString> ImpressionPatiente::fichierPdf()
             return std::nullopt;
     }
     return fichier;
+}
+
+// A PDF that the disk cut short lacks its end: the file is put in place
+// only when it ends with the end-of-file marker.
+bool ImpressionPatiente::remplacerPdf(const QString& temporaire, const QString& cible)
+{
+    QFile fichier(temporaire);
+    if (!fichier.open(QIODevice::ReadOnly) || fichier.size() < 16) return false;
+    fichier.seek(fichier.size() - 16);
+    if (!fichier.read(16).contains("%%EOF")) return false;
+    fichier.close();
+    return bool(files::commitTemporary(std::filesystem::path(QFile::encodeName(temporaire).toStdString()),
+                                       std::filesystem::path(QFile::encodeName(cible).toStdString())));
 }
 
 bool ImpressionPatiente::peindre(QPrinter& printer, const QStringList& lignes, const Praticien& praticien,

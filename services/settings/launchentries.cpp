@@ -27,6 +27,21 @@ std::filesystem::path LaunchEntryFile::folder() const { return m_programFolder /
 
 std::filesystem::path LaunchEntryFile::path() const { return folder() / "Appli.ini"; }
 
+namespace {
+
+// The line an entry's text is stored as.
+std::string storedLine(const std::string& utf8)
+{
+    return lineform::withoutLineBreaks(cp1252::fromUtf8(utf8));
+}
+
+files::WriteResult refused(const files::ReadResult& read)
+{
+    return files::WriteResult{false, "Appli.ini : " + read.error};
+}
+
+}  // namespace
+
 std::vector<LaunchEntry> LaunchEntryFile::load() const
 {
     const auto bytes = files::readFile(path());
@@ -39,18 +54,27 @@ files::WriteResult LaunchEntryFile::append(const LaunchEntry& entry) const
     std::filesystem::create_directories(folder(), error);
     if (error)
         return files::WriteResult{false, error.message()};
-    return files::appendToFile(path(), lineform::joinLines({cp1252::fromUtf8(entry.caption),
-                                                            cp1252::fromUtf8(entry.target)}));
+    const files::ReadResult old = files::readWholeFile(path());
+    if (old.status == files::ReadStatus::Unreadable || old.status == files::ReadStatus::TooLarge)
+        return refused(old);
+    auto lines = lineform::splitLines(old.bytes);
+    if (lines.size() % 2 != 0)
+        lines.emplace_back();
+    lines.push_back(storedLine(entry.caption));
+    lines.push_back(storedLine(entry.target));
+    return files::writeFileAtomically(path(), lineform::joinLines(lines));
 }
 
 files::WriteResult LaunchEntryFile::remove(const LaunchEntry& entry) const
 {
-    const auto bytes = files::readFile(path());
-    if (!bytes)
-        return files::WriteResult{false, "Appli.ini illisible"};
-    auto lines = lineform::splitLines(*bytes);
-    const std::string caption = cp1252::fromUtf8(entry.caption);
-    const std::string target = cp1252::fromUtf8(entry.target);
+    const files::ReadResult old = files::readWholeFile(path());
+    if (old.status == files::ReadStatus::Missing)
+        return files::WriteResult{false, "Appli.ini est introuvable"};
+    if (!old.whole())
+        return refused(old);
+    auto lines = lineform::splitLines(old.bytes);
+    const std::string caption = storedLine(entry.caption);
+    const std::string target = storedLine(entry.target);
     // Only caption lines (1st, 3rd...) start an entry, so a target that
     // happens to equal a caption is never taken for one.
     for (std::size_t i = 0; i < lines.size(); i += 2) {
@@ -62,7 +86,7 @@ files::WriteResult LaunchEntryFile::remove(const LaunchEntry& entry) const
         }
     }
     // TmpAppli.ini is written whole, then renamed over Appli.ini in one step.
-    const auto scratch = folder() / "TmpAppli.ini";
+    const auto scratch = folder() / ScratchName;
     auto written = files::writeFileAtomically(scratch, lineform::joinLines(lines));
     if (!written)
         return written;

@@ -18,24 +18,37 @@ struct LaunchEntry {
 };
 
 // Odd lines start entries, even lines give their targets; an odd number of
-// lines leaves the last entry without a target.
+// lines leaves the last entry without a target. Captions and targets are
+// stored on one line each: a line break typed or pasted in them is stored as
+// a space.
 std::vector<LaunchEntry> parseAppliIni(std::string_view bytes);
 
 class LaunchEntryFile {
 public:
     explicit LaunchEntryFile(std::filesystem::path programFolder);
 
+    // The scratch file of a removal; it does not exist otherwise.
+    static constexpr const char* ScratchName = "TmpAppli.ini";
+
     std::filesystem::path folder() const;  // <program folder>/Raccourcis_prg
     std::filesystem::path path() const;    // .../Appli.ini
 
-    // The entries in file order; none when the file is missing.
+    // The entries in file order; none when the file is missing or cannot be
+    // read. A file beyond the read limit gives the entries of its beginning.
     std::vector<LaunchEntry> load() const;
 
-    // Appends the entry's two lines, creating the folder and file if needed.
+    // Adds the entry's two lines at the end, creating the folder and file if
+    // needed. The file is rewritten whole and atomically, so a full disk
+    // leaves the old file, never torn lines. A file with an odd number of
+    // lines first gets the empty target of its last entry, so that the new
+    // caption is not taken for that target. Refused, file untouched, when
+    // the file cannot be read whole.
     files::WriteResult append(const LaunchEntry& entry) const;
 
     // Removes the first entry whose caption line and target line match,
-    // through the scratch file TmpAppli.ini renamed over Appli.ini.
+    // through the scratch file TmpAppli.ini renamed over Appli.ini. Refused,
+    // file untouched, when the file cannot be read whole (missing,
+    // unreadable, beyond the read limit).
     files::WriteResult remove(const LaunchEntry& entry) const;
 
 private:

@@ -14,8 +14,10 @@ namespace {
 
 Value flagValue(SettingFlag flag) { return Value::flag(isOn(flag)); }
 
+std::string_view bounded(std::string_view bytes) { return bytes.substr(0, MaxTextFieldBytes); }
+
 // Texts are UTF-8 in memory and Windows-1252 in the files.
-Value textValue(const std::string& utf8) { return Value::text(cp1252::fromUtf8(utf8)); }
+Value textValue(const std::string& utf8) { return Value::text(bounded(cp1252::fromUtf8(utf8))); }
 
 std::string encodeRecord(const std::vector<Value>& values)
 {
@@ -27,7 +29,7 @@ std::vector<Field> decodeFields(std::string_view bytes)
     return writeform::parseFields(bytes);
 }
 
-std::string textOf(const Field& field) { return cp1252::toUtf8(field.text); }
+std::string textOf(const Field& field) { return cp1252::toUtf8(bounded(field.text)); }
 
 // Reads field `index` as a flag into `target`; false when it cannot.
 bool readFlag(const std::vector<Field>& fields, std::size_t index, SettingFlag& target)

@@ -5,12 +5,23 @@
 
 #include "services/settings/shellsettings.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace tess::settings {
+
+// Longest text a field keeps, in bytes of the file: PATH_MAX, the longest
+// path the system accepts, since the help file and the calculator are paths;
+// a name or a commune never comes near. What lies beyond is dropped, so a
+// huge field cannot slow the start or the main window down.
+inline constexpr std::size_t MaxTextFieldBytes = 4096;
+
+// How much of a settings file is read: ORV.cfg, the longest, holds ten
+// fields of which two paths, under 9 KiB even at their longest.
+inline constexpr std::size_t SettingsReadLimit = 64 * 1024;
 
 // How much of a file could be used.
 enum class ReadOutcome {

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tess::settings {
 
@@ -32,6 +33,17 @@ public:
 
     // Start-up clean-up: Documents.exe is never read, only deleted.
     void deleteDocumentsExe() const;
+
+    // Start-up clean-up: the temporary files of rewrites that were killed
+    // (program folder and Raccourcis_prg, TmpAppli.ini included).
+    void removeStaleTemporaries() const;
+
+    // The settings files that exist but cannot be read (no permission, a
+    // pipe or a device; a folder in the way is not counted), by name
+    // relative to the program folder. Their values
+    // are not loaded, and the saves below refuse to replace them, so that
+    // the user's settings are not overwritten by defaults.
+    std::vector<std::string> unreadableFiles() const;
 
     // Moniteur.cfg; 1 when the file is missing or holds no byte value.
     std::uint8_t loadReducedSize() const;
@@ -57,6 +69,9 @@ public:
     files::WriteResult saveCalculatorPath(const std::string& path) const;
 
 private:
+    std::optional<std::string> read(const char* fileName) const;
+    files::WriteResult replace(const char* fileName, const std::string& bytes) const;
+
     std::filesystem::path m_folder;
 };
 

@@ -109,6 +109,7 @@ void FrmChoix::loadScreenSize()
 {
     m_settings.ReducedSize = 1;
     m_keeper.store().deleteDocumentsExe();
+    m_keeper.store().removeStaleTemporaries();
     m_settings.ReducedSize = m_keeper.store().loadReducedSize();
     m_menus->action(QStringLiteral("mnu17"))->setChecked(m_settings.ReducedSize == 1);
     m_factors = ScalingFactors{};
@@ -122,6 +123,10 @@ void FrmChoix::showSaintAndIdentity()
 {
     const QDate today = m_platform.today();
     const auto saint = m_keeper.store().saintOfTheDay(today.day(), today.month());
+    // Stored and typed texts are shown as they are, never as markup.
+    LblSaint->setTextFormat(Qt::PlainText);
+    Lbl1->setTextFormat(Qt::PlainText);
+    Lbl2->setTextFormat(Qt::PlainText);
     LblSaint->setText(saint ? QString::fromStdString(*saint) : QString());
 
     const auto identity = m_keeper.store().loadPractitioner();
@@ -136,6 +141,7 @@ void FrmChoix::showSaintAndIdentity()
 void FrmChoix::loadShellSettings()
 {
     m_keeper.store().loadShellSettings(m_settings);
+    m_keeper.reportUnreadableFiles();
     m_menus->action(QStringLiteral("mnuBoite"))->setChecked(!isOn(m_settings.PrintMenuDropDown));
     m_menus->action(QStringLiteral("mnuDeroule"))->setChecked(isOn(m_settings.PrintMenuDropDown));
     applyPersonalPageSetting();

@@ -1,5 +1,6 @@
 // Orvane: the main program of Tessaline.
 
+#include "platform/displaycheck.h"
 #include "platform/frenchtranslation.h"
 #include "platform/programfolder.h"
 #include "platform/qtplatform.h"
@@ -12,7 +13,10 @@
 
 int main(int argc, char* argv[])
 {
+    if (!tess::startWithDisplayCheck(argc, argv, "Orvane"))
+        return 1;
     QApplication application(argc, argv);
+    tess::endDisplayCheck();
     QApplication::setApplicationName(QStringLiteral("Orvane"));
     tess::installFrenchTranslation(application);
 

@@ -2,6 +2,8 @@
 
 #include "platform/platform.h"
 
+#include <QStringList>
+
 namespace tess {
 
 SettingsKeeper::SettingsKeeper(settings::SettingsStore store, Platform& platform)
@@ -22,6 +24,24 @@ bool SettingsKeeper::saveReducedSize(std::uint8_t reducedSize)
 bool SettingsKeeper::savePractitioner(const settings::PractitionerIdentity& identity)
 {
     return check(m_store.savePractitioner(identity), settings::PractitionerCfgName);
+}
+
+void SettingsKeeper::reportUnreadableFiles()
+{
+    const auto unreadable = m_store.unreadableFiles();
+    if (unreadable.empty())
+        return;
+    QStringList names;
+    for (const auto& name : unreadable)
+        names << QString::fromStdString(name);
+    const QString folder = QString::fromStdString(m_store.programFolder().string());
+    m_platform.messageBox(
+        QStringLiteral("Ces fichiers de réglages du dossier du programme existent mais n'ont pas pu "
+                       "être lus :\n%1\n(%2)\n\nOrvane utilise à leur place les réglages par "
+                       "défaut et ne les remplacera pas, pour que vos réglages ne soient pas "
+                       "perdus. Vérifiez leurs droits d'accès.")
+            .arg(names.join(QStringLiteral(", ")), folder),
+        MessageButtons::Ok, MessageIcon::Warning);
 }
 
 bool SettingsKeeper::check(const files::WriteResult& result, const char* fileName)

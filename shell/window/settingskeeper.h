@@ -22,6 +22,10 @@ public:
 
     bool failureReported() const { return m_failureReported; }
 
+    // Tells the user, at load, of the settings files that exist but could
+    // not be read: their defaults are used, and they are not replaced.
+    void reportUnreadableFiles();
+
 private:
     bool check(const files::WriteResult& result, const char* fileName);
 

@@ -32,7 +32,8 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"lone_lf", "a\nb\n", {"a", "b"}},
         SplitCase{"lone_cr", "a\rb", {"a", "b"}},
         SplitCase{"only_line_end", "\r\n", {""}},
-        SplitCase{"spaces_and_quotes_kept", " \"x\" , y \r\n", {" \"x\" , y "}}),
+        SplitCase{"spaces_and_quotes_kept", " \"x\" , y \r\n", {" \"x\" , y "}},
+        SplitCase{"leading_utf8_bom_skipped", "\xEF\xBB\xBF" "Agenda\r\n/opt\r\n", {"Agenda", "/opt"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LineForm, JoinsEachLineWithCrLf)
@@ -40,6 +41,14 @@ TEST(LineForm, JoinsEachLineWithCrLf)
     EXPECT_EQ(tess::lineform::joinLines({"Agenda", "/opt/agenda"}), "Agenda\r\n/opt/agenda\r\n");
     EXPECT_EQ(tess::lineform::joinLines({"", "x"}), "\r\nx\r\n");
     EXPECT_EQ(tess::lineform::joinLines({}), "");
+}
+
+// A pasted caption with a line break would become two lines and swap the
+// caption and target of every entry after it.
+TEST(LineForm, ALineBreakInsideALineBecomesASpace)
+{
+    EXPECT_EQ(tess::lineform::joinLines({"Martin\r\nNancy", "a\nb\rc"}),
+              "Martin Nancy\r\na b c\r\n");
 }
 
 TEST(LineForm, JoinThenSplitGivesTheSameLines)

@@ -32,6 +32,18 @@ TEST(WriteForm, AQuoteInsideATextCannotSplitTheRecord)
     EXPECT_EQ(tess::writeform::parseFields(record).size(), 2u);
 }
 
+// "Martin" CR LF "Nancy" pasted as a name: the record must still read back
+// as its two values, the commune where it was.
+TEST(WriteForm, ALineBreakInsideATextCannotSplitTheRecord)
+{
+    const std::string record = tess::writeform::formatRecord(
+        {Value::text("Martin\r\nNancy"), Value::text("Toul\nNord")});
+    EXPECT_EQ(record, "\"Martin Nancy\",\"Toul Nord\"\r\n");
+    const auto fields = tess::writeform::parseFields(record);
+    ASSERT_EQ(fields.size(), 2u);
+    EXPECT_EQ(fields[1].text, "Toul Nord");
+}
+
 struct ParseCase {
     const char* name;
     std::string content;
@@ -70,7 +82,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"abc", true}, {"2", false}}},
         ParseCase{"text_after_closing_quote_ignored", "\"a\"bc,2", {{"a", true}, {"2", false}}},
         ParseCase{"empty_content", "", {}},
-        ParseCase{"lf_only_line_ends", "1\n2\n", {{"1", false}, {"2", false}}}),
+        ParseCase{"lf_only_line_ends", "1\n2\n", {{"1", false}, {"2", false}}},
+        ParseCase{"leading_utf8_bom_skipped", "\xEF\xBB\xBF#TRUE#,\"x\"\r\n",
+                  {{"#TRUE#", false}, {"x", true}}},
+        ParseCase{"leading_utf8_bom_before_a_text", "\xEF\xBB\xBF\"Dupont\"\r\n", {{"Dupont", true}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct FlagCase {

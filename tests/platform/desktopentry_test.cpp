@@ -1,4 +1,6 @@
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -138,6 +140,43 @@ private slots:
         QVERIFY(tess::removeDesktopEntry(folder, "Orvane"));
         QVERIFY(!QFile::exists(path));
         QVERIFY(tess::removeDesktopEntry(folder, "Orvane"));  // already gone: fine
+    }
+
+    // A name that means something to a path parser (":" for a Qt resource,
+    // "~" for a shell) is still only a file name inside its folder.
+    void odd_names_stay_in_their_folder_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("deux-points (ressource Qt)") << ":Orvane";
+        QTest::newRow("tilde") << "~Orvane";
+        QTest::newRow("tiret") << "-Orvane";
+        QTest::newRow("lecteur Windows") << "C:\\Orvane";
+    }
+
+    void odd_names_stay_in_their_folder()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("Bureau");
+        const QString stray = QDir::currentPath() + "/" + name + ".desktop";
+        QCOMPARE(tess::writeDesktopEntry(folder, name, orvane(), false, true), LauncherResult::Created);
+        const bool leftTheFolder = QFileInfo::exists(stray);
+        if (leftTheFolder)
+            QFile::remove(stray);
+        QVERIFY(!leftTheFolder);
+        const QString path = folder + "/" + name + ".desktop";
+        QVERIFY(QFileInfo(path).isFile());
+        QVERIFY(QFile::permissions(path) & QFileDevice::ExeOwner);
+        QVERIFY(tess::desktopEntryExists(folder, name));
+        QVERIFY(tess::removeDesktopEntry(folder, name));
+        QVERIFY(!QFileInfo::exists(path));
+    }
+
+    void relative_folder_refused()
+    {
+        QCOMPARE(tess::writeDesktopEntry("Bureau", "Orvane", orvane(), false, true), LauncherResult::Failed);
+        QCOMPARE(tess::writeDesktopEntry(":/Bureau", "Orvane", orvane(), false, true), LauncherResult::Failed);
+        QVERIFY(!QFileInfo::exists("Bureau/Orvane.desktop"));
     }
 
     void unsafe_name_writes_nothing()

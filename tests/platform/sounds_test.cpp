@@ -106,13 +106,24 @@ private slots:
     void playing_never_fails()
     {
         // With or without a sound device (none on a test machine), playing
-        // returns at once and nothing is reported.
+        // returns at once and nothing is reported; the module is loaded by
+        // the first sound, not before.
         tess::SoundPlayer player(QStringLiteral(TESS_SOUND_MODULE));
-        for (int id = 16; id <= 19; ++id)
+        QVERIFY(!player.moduleLoaded());
+        player.play(SoundId(16));
+        QVERIFY(player.moduleLoaded());
+        const bool output = player.hasOutput();
+        for (int id = 17; id <= 19; ++id)
             player.play(SoundId(id));
-        player.play(SoundId(42));  // no such sound: silence
-        // A crash, a hang (the test's time-out) or a sanitizer report is
-        // the fault this catches.
+        player.play(SoundId(42));  // no such sound: silence, and the player carries on
+        QVERIFY(player.moduleLoaded());
+        QCOMPARE(player.hasOutput(), output);
+
+        // A module that is missing leaves every sound silent, without a word.
+        tess::SoundPlayer silent(QStringLiteral("/nonexistent/libTessalineSon.so"));
+        silent.play(SoundId(16));
+        QVERIFY(!silent.moduleLoaded());
+        QVERIFY(!silent.hasOutput());
     }
 };
 

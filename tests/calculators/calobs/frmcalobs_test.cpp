@@ -168,6 +168,8 @@ void FrmCalObsTest::choixPuisAffichage()
 
     choisirDDR(QDate(2013, 1, 1));
     QCOMPARE(m_fenetre->etat(), FrmCalObs::Etat::Affichage);
+    // Keyboard users carry on from the results, not from the hidden calendar.
+    QCOMPARE(m_fenetre->focusWidget(), controle<QWidget>("TxtDDR"));
     for (const char* visible : {"Frame", "TxtTerme", "CmdCalend", "LblCom(0)", "LblCom(1)"})
         QVERIFY2(controle<QWidget>(visible)->isVisible(), visible);
     for (const char* cache : {"Calendar", "CmdAv", "CmdAp", "LblDDR"})

@@ -6,7 +6,10 @@
 #include "calculators/calobs/sourceimprimante.h"
 #include "pdflecture.h"
 #include "platform/scriptedplatform.h"
+#include "tests/common/filesizelimit.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -77,6 +80,7 @@ class ImpressionPatienteTest : public QObject {
 private slots:
     void issues_data();
     void issues();
+    void disquePleinLaisseLAncienPdf();
     void pageLueDansLOrdre();
     void policesEtPositions();
     void piedSuitLaHauteurDeLaPage_data();
@@ -119,7 +123,7 @@ void ImpressionPatienteTest::issues_data()
         << QStringList{propose, annule} << false;
     QTest::newRow("sans imprimante, dossier introuvable")
         << true << Mode::Aucune << QList<int>{int(MessageAnswer::Yes)} << QString("/dossier/introuvable/x.pdf")
-        << Issue::Annulee << QStringList{propose, annule} << false;
+        << Issue::Annulee << QStringList{propose, ImpressionPatiente::kPdfNonEnregistre.left(40)} << false;
     QTest::newRow("imprimante en panne") << true << Mode::EnPanne << QList<int>{} << QString() << Issue::Annulee
                                          << QStringList{annule} << false;
     QTest::newRow("calendrier absent") << false << Mode::Pdf << QList<int>{} << QString() << Issue::CalendrierAbsent
@@ -165,6 +169,38 @@ void ImpressionPatienteTest::issues()
     QCOMPARE(QFileInfo::exists(attendu) && QFileInfo(attendu).size() > 0, fichierEcrit);
     QCOMPARE(platform.pendingAnswerCount(), 0);
     if (!avecCalendrier) QCOMPARE(source.appels, 0);
+}
+
+// A full disk while the PDF is written: the user is told, and the PDF the
+// user agreed to replace is still there, whole; no temporary file is left.
+void ImpressionPatienteTest::disquePleinLaisseLAncienPdf()
+{
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath("calendrier.pdf");
+    {
+        QFile ancien(chemin);
+        QVERIFY(ancien.open(QIODevice::WriteOnly));
+        ancien.write("%PDF-1.4 ancien calendrier\n%%EOF\n");
+    }
+    ScriptedPlatform platform;
+    SourceFictive source;
+    source.mode = SourceFictive::Mode::Aucune;
+    platform.queueMessageAnswer(MessageAnswer::Yes);
+    platform.queueChooserAnswer(chemin);
+    ImpressionPatiente impression(platform, source);
+    ImpressionPatiente::Issue issue;
+    {
+        FileSizeLimit limite(2048);
+        QVERIFY(limite.active());
+        issue = impression.imprimer(lignesExemple(), kPraticien, kMaintenant);
+    }
+    QCOMPARE(issue, ImpressionPatiente::Issue::Annulee);
+    QVERIFY(!platform.messages().empty());
+    QCOMPARE(platform.messages().back().prompt, ImpressionPatiente::kPdfNonEnregistre.arg(chemin));
+    QFile relu(chemin);
+    QVERIFY(relu.open(QIODevice::ReadOnly));
+    QCOMPARE(relu.readAll(), QByteArray("%PDF-1.4 ancien calendrier\n%%EOF\n"));
+    QCOMPARE(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"calendrier.pdf"});
 }
 
 QString ImpressionPatienteTest::imprimerEnPdf(const QMarginsF& marges, const QString& nom)

@@ -53,7 +53,10 @@ INSTANTIATE_TEST_SUITE_P(
         ImcCase{"femme_70kg_175cm_normal", Sex::Femme, 70, 175, "22,86", "NORMAL", "58", "73"},
         ImcCase{"femme_61kg_160cm_just_above_23_8_surcharge", Sex::Femme, 61, 160, "23,83", "SURCHARGE", "49", "61"},
         ImcCase{"femme_above_28_6_obese", Sex::Femme, 74, 160, "28,91", "OBESE", "49", "61"},
-        ImcCase{"femme_73kg_160cm_surcharge", Sex::Femme, 73, 160, "28,52", "SURCHARGE", "49", "61"}),
+        ImcCase{"femme_73kg_160cm_surcharge", Sex::Femme, 73, 160, "28,52", "SURCHARGE", "49", "61"},
+        // The square of the height in single precision: in double the index
+        // would show 26,59.
+        ImcCase{"homme_95kg_189cm_single_precision_square", Sex::Homme, 95, 189, "26,60", "SURCHARGE", "71", "89"}),
     [](const testing::TestParamInfo<ImcCase>& info) { return std::string(info.param.name); });
 
 struct ClassCase {

@@ -1,8 +1,11 @@
 #include "services/settings/launchentries.h"
 
 #include "tempfolder.h"
+#include "tests/common/filesizelimit.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -72,11 +75,72 @@ INSTANTIATE_TEST_SUITE_P(
         RemoveCase{"only_entry_leaves_empty_file", "A\r\n/a\r\n", {"A", "/a"}, ""},
         RemoveCase{"middle_entry", "A\r\n/a\r\nB\r\n/b\r\nC\r\n/c\r\n", {"B", "/b"}, "A\r\n/a\r\nC\r\n/c\r\n"},
         RemoveCase{"first_of_two_identical", "A\r\n/a\r\nA\r\n/a\r\n", {"A", "/a"}, "A\r\n/a\r\n"},
-        RemoveCase{"target_equal_to_caption_not_taken_for_entry", "X\r\nB\r\nB\r\n/b\r\n", {"B", "/b"},
-                   "X\r\nB\r\n"},
+        // The target "B" is followed by the line "/b": read one line at a time,
+        // it would be taken for the entry and two entries would be torn.
+        RemoveCase{"target_equal_to_caption_not_taken_for_entry", "X\r\nB\r\n/b\r\nY\r\nB\r\n/b\r\n",
+                   {"B", "/b"}, "X\r\nB\r\n/b\r\nY\r\n"},
+        RemoveCase{"pasted_line_break_matches_the_stored_space", "A\r\n/a\r\nMartin Nancy\r\n/m\r\n",
+                   {"Martin\r\nNancy", "/m"}, "A\r\n/a\r\n"},
         RemoveCase{"last_entry_without_target", "A\r\n/a\r\nB\r\n", {"B", ""}, "A\r\n/a\r\n"},
         RemoveCase{"no_match_rewrites_unchanged", "A\r\n/a\r\n", {"A", "/z"}, "A\r\n/a\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LaunchEntryFile, AppendKeepsEveryEntryAPairOfLines)
+{
+    TempFolder folder;
+    folder.write("Raccourcis_prg/Appli.ini", "A\r\n/a\r\nB");  // odd, last line unended
+    LaunchEntryFile file(folder.path());
+    ASSERT_TRUE(file.append({"Martin\r\nNancy", "/opt/x\ny"}));
+    EXPECT_EQ(folder.read("Raccourcis_prg/Appli.ini"),
+              "A\r\n/a\r\nB\r\n\r\nMartin Nancy\r\n/opt/x y\r\n");
+    EXPECT_EQ(file.load(), (Entries{{"A", "/a"}, {"B", ""}, {"Martin Nancy", "/opt/x y"}}));
+}
+
+// A full disk during an append must leave the old file, not torn lines that
+// swap the caption and target of every later entry.
+TEST(LaunchEntryFile, AppendFailingPartWayLeavesTheOldFile)
+{
+    TempFolder folder;
+    const std::string old = "A\r\n/a\r\n";
+    folder.write("Raccourcis_prg/Appli.ini", old);
+    tess::files::WriteResult result;
+    {
+        FileSizeLimit limit(old.size() + 4);
+        ASSERT_TRUE(limit.active());
+        result = LaunchEntryFile(folder.path()).append({"Tableur", "/usr/bin/tableur"});
+    }
+    EXPECT_FALSE(result);
+    EXPECT_EQ(folder.read("Raccourcis_prg/Appli.ini"), old);
+}
+
+// Rewriting a file from its first bytes would lose every entry beyond them.
+TEST(LaunchEntryFile, AFileNotReadWholeIsNeverRewritten)
+{
+    TempFolder folder;
+    std::string big = "A\r\n/a\r\n";
+    while (big.size() <= tess::files::DefaultReadLimit)
+        big += "Agenda du cabinet\r\n/opt/agenda/bin/agenda\r\n";
+    folder.write("Raccourcis_prg/Appli.ini", big);
+    LaunchEntryFile file(folder.path());
+    const auto removed = file.remove({"A", "/a"});
+    EXPECT_FALSE(removed);
+    EXPECT_FALSE(removed.error.empty());
+    EXPECT_FALSE(file.append({"B", "/b"}));
+    EXPECT_EQ(std::filesystem::file_size(file.path()), big.size());
+    EXPECT_FALSE(folder.exists("Raccourcis_prg/TmpAppli.ini"));
+}
+
+TEST(LaunchEntryFile, AFileThatCannotBeReadIsNeverReplaced)
+{
+    TempFolder folder;
+    LaunchEntryFile file(folder.path());
+    std::filesystem::create_directories(file.folder());
+    ASSERT_EQ(::mkfifo(file.path().c_str(), 0600), 0);  // unreadable, even by root
+    EXPECT_TRUE(file.load().empty());
+    EXPECT_FALSE(file.append({"B", "/b"}));
+    EXPECT_FALSE(file.remove({"B", "/b"}));
+    EXPECT_TRUE(std::filesystem::is_fifo(file.path()));
+}
 
 TEST(LaunchEntryFile, MissingFileLoadsNothingAndCannotBeRemovedFrom)
 {

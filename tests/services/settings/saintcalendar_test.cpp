@@ -53,6 +53,12 @@ INSTANTIATE_TEST_SUITE_P(
                     SaintCase{"key_compared_exactly", "2903", std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Saved by an editor that adds a byte-order mark, the first day keeps its saint.
+TEST(SaintLookup, AByteOrderMarkDoesNotHideTheFirstLine)
+{
+    EXPECT_EQ(findSaint("\xEF\xBB\xBF\"2802\",\"Romain\"\r\n", "2802"), "Romain");
+}
+
 TEST(SaintOfTheDay, MissingFileGivesNothing)
 {
     TempFolder folder;

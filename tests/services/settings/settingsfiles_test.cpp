@@ -83,6 +83,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "#TRUE#,#FALSE#,#FALSE#,#FALSE#,#FALSE#,#FALSE#,#TRUE#,\"aide.hlp\",\"2\",#FALSE#\r\n"},
         OrvCase{"lf_line_end_and_extra_values", DefaultOrvCfg.substr(0, DefaultOrvCfg.size() - 2) + ",#TRUE#,7\n",
                 ReadOutcome::Complete, DefaultOrvCfg},
+        OrvCase{"utf8_bom_does_not_cost_the_first_value",
+                "\xEF\xBB\xBF#FALSE#,#FALSE#,#FALSE#,#FALSE#,#FALSE#,#FALSE#,#FALSE#,\"\",\"0\",#FALSE#\r\n",
+                ReadOutcome::Complete,
+                "#FALSE#,#FALSE#,#FALSE#,#FALSE#,#FALSE#,#FALSE#,#FALSE#,\"\",\"0\",#FALSE#\r\n"},
         OrvCase{"values_split_over_lines", "#FALSE#,#FALSE#\r\n#FALSE#,#FALSE#,#FALSE#,#FALSE#,#FALSE#,\"\",\"0\",#FALSE#\r\n",
                 ReadOutcome::Complete,
                 "#FALSE#,#FALSE#,#FALSE#,#FALSE#,#FALSE#,#FALSE#,#FALSE#,\"\",\"0\",#FALSE#\r\n"}),
@@ -128,6 +132,32 @@ TEST(PractitionerCfg, WritesTwoQuotedTextsInWindows1252AndReadsThemBack)
     PractitionerIdentity read;
     EXPECT_EQ(parsePractitionerCfg(bytes, read), ReadOutcome::Complete);
     EXPECT_EQ(read, identity);
+}
+
+// Pasted with a line break, the name must not push the commune out.
+TEST(PractitionerCfg, ALineBreakInATextIsStoredAsASpace)
+{
+    PractitionerIdentity read;
+    EXPECT_EQ(parsePractitionerCfg(formatPractitionerCfg({"Martin\r\nNancy", "Toul"}), read),
+              ReadOutcome::Complete);
+    EXPECT_EQ(read, (PractitionerIdentity{"Martin Nancy", "Toul"}));
+}
+
+TEST(PractitionerCfg, AByteOrderMarkIsNotPartOfTheName)
+{
+    PractitionerIdentity read;
+    parsePractitionerCfg("\xEF\xBB\xBF\"Martin\",\"Toul\"\r\n", read);
+    EXPECT_EQ(read, (PractitionerIdentity{"Martin", "Toul"}));
+}
+
+TEST(PractitionerCfg, ATextKeepsAtMostTheFieldBound)
+{
+    const std::string huge(MaxTextFieldBytes * 3, 'e');
+    PractitionerIdentity read;
+    EXPECT_EQ(parsePractitionerCfg("\"" + huge + "\",\"Toul\"\r\n", read), ReadOutcome::Complete);
+    EXPECT_EQ(read.name, huge.substr(0, MaxTextFieldBytes));
+    EXPECT_EQ(read.commune, "Toul");
+    EXPECT_EQ(formatPractitionerCfg({huge, "Toul"}).size(), MaxTextFieldBytes + 11);
 }
 
 TEST(PractitionerCfg, NameWithoutCommuneIsPartial)

@@ -14,6 +14,8 @@
 #include <QMenu>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace tess;
 
 class FrmChoixLoadTest : public QObject {
@@ -144,6 +146,41 @@ private slots:
         QCOMPARE(window.settings().PractitionerName, std::string("Hélène Martin"));
     }
 
+    // Typed or stored texts are never rendered as markup (a typed <img> would
+    // load a local file).
+    void storedTextsAreShownAsPlainText()
+    {
+        TestFolder folder;
+        folder.write("Saints.txt", "\"2902\",\"<font color=red>Auguste</font>\"\r\n");
+        folder.write("Praticien.cfg", "\"<b>Martin</b>\",\"<img src=/etc/passwd>\"\r\n");
+        ScriptedPlatform platform;
+        platform.setProgramFolder(folder.path());
+        platform.setToday(QDate(2024, 2, 29));
+        FrmChoix window(platform);
+        for (const char* name : {"LblSaint", "Lbl1", "Lbl2"})
+            QCOMPARE(control<QLabel>(window, name)->textFormat(), Qt::PlainText);
+        QCOMPARE(control<QLabel>(window, "Lbl1")->text(), QStringLiteral("Docteur <b>Martin</b>"));
+        QCOMPARE(control<QLabel>(window, "Lbl2")->text(), QStringLiteral("<img src=/etc/passwd>"));
+    }
+
+    // A settings file that is there but cannot be read (a named pipe stands
+    // for it: unreadable even by root, and it would hang a blocking read) is
+    // reported once and never replaced by the defaults.
+    void anUnreadableSettingsFileIsReportedAndKept()
+    {
+        TestFolder folder;
+        QCOMPARE(::mkfifo(QFile::encodeName(folder.file("ORV.cfg")).constData(), 0600), 0);
+        ScriptedPlatform platform;
+        platform.setProgramFolder(folder.path());
+        FrmChoix window(platform);
+        QVERIFY(!platform.messages().empty());
+        QVERIFY(platform.messages().front().prompt.contains(QStringLiteral("ORV.cfg")));
+        QCOMPARE(platform.messages().front().icon, MessageIcon::Warning);
+        window.menuAction("mnuSon")->trigger();
+        QVERIFY(QFileInfo(folder.file("ORV.cfg")).isFile() == false);
+        QVERIFY(QFileInfo::exists(folder.file("ORV.cfg")));
+    }
+
     void theDateAndSaintFollowMidnight()
     {
         TestFolder folder;
@@ -163,10 +200,12 @@ private slots:
     {
         TestFolder folder;
         folder.write("Documents.exe", "MZ");
+        folder.write(".ORV.cfg.tmp-999999999-0", "left by a killed rewrite");
         ScriptedPlatform platform;
         platform.setProgramFolder(folder.path());
         FrmChoix window(platform);
         QVERIFY(!folder.exists("Documents.exe"));
+        QVERIFY(!folder.exists(".ORV.cfg.tmp-999999999-0"));
     }
 
     void moniteurCfgDecidesTheSizeEntry_data()

@@ -52,6 +52,71 @@ private slots:
         QCOMPARE(folder.read("ORV.cfg"), orv);
     }
 
+    // The two print modes are exclusive: after each choice exactly one mark.
+    void printModeKeepsOneMark()
+    {
+        TestFolder folder;
+        folder.write("ORV.cfg", orvCfg("#TRUE#", "#FALSE#", "#FALSE#", "#FALSE#", "#FALSE#", "#FALSE#", "#FALSE#",
+                                       "\"\"", "\"0\"", "#TRUE#"));
+        ScriptedPlatform platform;
+        prepare(platform, folder);
+        FrmChoix window(platform);
+        for (const char* chosen : {"mnuBoite", "mnuBoite", "mnuDeroule", "mnuDeroule", "mnuBoite"}) {
+            window.menuAction(chosen)->trigger();
+            const bool dropDown = QByteArray(chosen) == "mnuDeroule";
+            QVERIFY2(window.menuAction("mnuDeroule")->isChecked() == dropDown, chosen);
+            QVERIFY2(window.menuAction("mnuBoite")->isChecked() == !dropDown, chosen);
+            QCOMPARE(window.settings().PrintMenuDropDown, toFlag(dropDown));
+        }
+    }
+
+    // A click on "Perso": the topic, the contents page for page "0", or a
+    // message when no file was chosen.
+    void persoLabelOpensThePersonalPage_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<int>("kind");  // HelpRecord::Kind, -1 for none
+        QTest::addColumn<int>("topic");
+        QTest::newRow("page 13") << QByteArray("\"/home/a/perso.hlp\"") << QByteArray("\"13\"")
+                                 << int(ScriptedPlatform::HelpRecord::Topic) << 13;
+        QTest::newRow("page 0: contents") << QByteArray("\"/home/a/perso.hlp\"") << QByteArray("\"0\"")
+                                          << int(ScriptedPlatform::HelpRecord::Contents) << 0;
+        QTest::newRow("no file") << QByteArray("\"\"") << QByteArray("\"13\"") << -1 << 0;
+    }
+
+    void persoLabelOpensThePersonalPage()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QByteArray, page);
+        QFETCH(int, kind);
+        QFETCH(int, topic);
+        TestFolder folder;
+        folder.write("ORV.cfg", orvCfg("#TRUE#", "#FALSE#", "#FALSE#", "#FALSE#", "#FALSE#", "#FALSE#", "#TRUE#",
+                                       file.constData(), page.constData()));
+        ScriptedPlatform platform;
+        prepare(platform, folder);
+        FrmChoix window(platform);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* perso = window.findChild<ClickableLabel*>("LblReduire(1)");
+        QVERIFY(perso && perso->isVisible());
+        if (kind < 0)
+            platform.queueMessageAnswer(MessageAnswer::Ok);
+        QTest::mouseClick(perso, Qt::LeftButton);
+        if (kind < 0) {
+            QVERIFY(platform.helpShown().empty());
+            QCOMPARE(int(platform.messages().size()), 1);
+            QCOMPARE(platform.messages().front().prompt, QStringLiteral("Aucune page perso n'est sélectionnée !"));
+            return;
+        }
+        QCOMPARE(int(platform.helpShown().size()), 1);
+        QCOMPARE(int(platform.helpShown().front().kind), kind);
+        QCOMPARE(platform.helpShown().front().book, QStringLiteral("/home/a/perso.hlp"));
+        QCOMPARE(platform.helpShown().front().topic, topic);
+        QVERIFY(platform.messages().empty());
+    }
+
     void stickyNotesSwitchIsSavedWithTheOtherFields()
     {
         TestFolder folder;
@@ -308,6 +373,22 @@ private slots:
         QCOMPARE(platform.inputs().front().defaultText, QStringLiteral("Hélène Lefèvre"));
         QCOMPARE(window.settings().PractitionerName, std::string("Hélène Lefèvre"));
         QCOMPARE(folder.read("Praticien.cfg"), QByteArray("\"H\xE9l\xE8ne Lef\xE8vre\",\"Saint-\xC9tienne\"\r\n"));
+    }
+
+    // Pasted with a line break, the name keeps its two words on one line and
+    // the commune stays the commune, on screen and in the file.
+    void pastedLineBreakInTheIdentityBecomesASpace()
+    {
+        TestFolder folder;
+        ScriptedPlatform platform;
+        prepare(platform, folder);
+        FrmChoix window(platform);
+        platform.queueInputAnswer(QStringLiteral("Martin\r\nNancy"));
+        platform.queueInputAnswer(QStringLiteral("Toul"));
+        window.menuAction("mnuIdentite")->trigger();
+        QCOMPARE(folder.read("Praticien.cfg"), QByteArray("\"Martin Nancy\",\"Toul\"\r\n"));
+        QCOMPARE(window.findChild<QLabel*>("Lbl1")->text(), QStringLiteral("Docteur Martin Nancy"));
+        QCOMPARE(window.findChild<QLabel*>("Lbl2")->text(), QStringLiteral("Toul"));
     }
 
     void identityTheFileCannotHoldIsRefused()
