@@ -1,5 +1,7 @@
 #include "platform/programfolder.h"
 
+#include "platform/userfolder.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -41,11 +43,33 @@ QString cleanFolder(const QString& path)
     return cleaned;
 }
 
+// An installed copy never writes beside its programs, even run as root.
+void useUserFolder(ProgramFolderChoice& choice, const QString& userFolder)
+{
+    const QString shared = installedDataFolder(choice.folder);
+    if (userFolder.isEmpty() || (shared.isEmpty() && QFileInfo(choice.folder).isWritable()))
+        return;
+    if (!shared.isEmpty()) {
+        const UserFolderSeeding seeding = seedUserFolder(shared, userFolder);
+        if (!seeding.ok()) {
+            choice.errorMessage = seeding.errorMessage;
+            return;
+        }
+    } else if (!QDir().mkpath(userFolder)) {
+        choice.errorMessage =
+            QStringLiteral("Le dossier personnel « %1 » ne peut pas être créé.").arg(userFolder);
+        return;
+    }
+    choice.folder = cleanFolder(userFolder);
+    choice.sharedFolder = shared;
+}
+
 }  // namespace
 
 ProgramFolderChoice resolveProgramFolder(const QStringList& arguments,
                                          const QString& environmentValue,
-                                         const QString& executableFolder)
+                                         const QString& executableFolder,
+                                         const QString& userFolder)
 {
     ProgramFolderChoice choice;
     choice.folder = cleanFolder(executableFolder);
@@ -59,8 +83,10 @@ ProgramFolderChoice resolveProgramFolder(const QStringList& arguments,
     }
     if (requested.isEmpty())
         requested = environmentValue.trimmed();
-    if (requested.isEmpty())
+    if (requested.isEmpty()) {
+        useUserFolder(choice, userFolder);
         return choice;
+    }
 
     const QFileInfo info(requested);
     if (!info.exists() || !info.isDir()) {
@@ -77,7 +103,9 @@ ProgramFolderChoice resolveProgramFolder()
 {
     return resolveProgramFolder(QCoreApplication::arguments(),
                                 qEnvironmentVariable(kProgramFolderVariable),
-                                QCoreApplication::applicationDirPath());
+                                QCoreApplication::applicationDirPath(),
+                                userProgramFolder(qEnvironmentVariable("XDG_DATA_HOME"),
+                                                  QDir::homePath()));
 }
 
 QStringList withoutProgramFolderOption(const QStringList& arguments)
