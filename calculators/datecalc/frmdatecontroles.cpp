@@ -6,6 +6,7 @@
 #include "lumenkit/controlfactory.h"
 #include "lumenkit/lumenbutton.h"
 #include "platform/twipsgeometry.h"
+#include "services/window/controlescalcul.h"
 
 #include <QCalendarWidget>
 #include <QLabel>
@@ -98,14 +99,10 @@ QCalendarWidget* calendrier(QWidget* parent, const char* nom, const QString& nom
 
 LumenButton* bouton(QWidget* parent, const char* nom, const QString& legende)
 {
-    const Lumenkit::PropertyBag sac{{QStringLiteral("Caption"), legende},
-                                    {QStringLiteral("Style"), int(Lumenkit::Etiquette)},
-                                    {QStringLiteral("FontBold"), true}};
-    auto* b = qobject_cast<LumenButton*>(
-        Lumenkit::createControl(QLatin1String(Lumenkit::LumenButtonTypeName), sac, parent));
-    Q_ASSERT(b);
-    b->setObjectName(QLatin1String(nom));
-    return b;
+    return tess::creeBouton(parent, nom,
+                            {{QStringLiteral("Caption"), legende},
+                             {QStringLiteral("Style"), int(Lumenkit::Etiquette)},
+                             {QStringLiteral("FontBold"), true}});
 }
 
 }  // namespace

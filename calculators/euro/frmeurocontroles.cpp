@@ -7,6 +7,7 @@
 #include "lumenkit/controlfactory.h"
 #include "lumenkit/lumenbutton.h"
 #include "platform/twips.h"
+#include "services/window/controlescalcul.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -80,16 +81,13 @@ QLabel* resultat(QWidget* parent, const char* nom)
 
 LumenButton* bouton(QWidget* parent, const char* nom, const QString& legende, const QString& bulle)
 {
-    const Lumenkit::PropertyBag sac{{QStringLiteral("Caption"), legende},
-                                    {QStringLiteral("Style"), int(Lumenkit::BleuEtiquette)},
-                                    {QStringLiteral("FontBold"), true},
-                                    {QStringLiteral("BackColor"), int(Lumenkit::fromQColor(kOliveFonce))}};
-    auto* b = qobject_cast<LumenButton*>(
-        Lumenkit::createControl(QLatin1String(Lumenkit::LumenButtonTypeName), sac, parent));
-    Q_ASSERT(b);
-    b->setObjectName(QLatin1String(nom));
+    LumenButton* b = tess::creeBouton(parent, nom,
+                                      {{QStringLiteral("Caption"), legende},
+                                       {QStringLiteral("Style"), int(Lumenkit::BleuEtiquette)},
+                                       {QStringLiteral("FontBold"), true},
+                                       {QStringLiteral("BackColor"), int(Lumenkit::fromQColor(kOliveFonce))}},
+                                      legende + QStringLiteral(" : ") + bulle);
     b->setToolTip(bulle);
-    b->setAccessibleName(legende + QStringLiteral(" : ") + bulle);
     return b;
 }
 

@@ -6,6 +6,7 @@
 #include "lumenkit/controlfactory.h"
 #include "lumenkit/lumenbutton.h"
 #include "platform/twips.h"
+#include "services/window/controlescalcul.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -93,16 +94,13 @@ QLabel* valeur(QWidget* parent, const char* nom, const char* sens)
 
 LumenButton* bouton(QWidget* parent, const char* nom, const QString& legende, const QString& bulle)
 {
-    const Lumenkit::PropertyBag sac{{QStringLiteral("Caption"), legende},
-                                    {QStringLiteral("Style"), int(Lumenkit::BleuEtiquette)},
-                                    {QStringLiteral("FontBold"), true},
-                                    {QStringLiteral("BackColor"), int(Lumenkit::fromQColor(kTurquoise))}};
-    auto* b = qobject_cast<LumenButton*>(
-        Lumenkit::createControl(QLatin1String(Lumenkit::LumenButtonTypeName), sac, parent));
-    Q_ASSERT(b);
-    b->setObjectName(QLatin1String(nom));
+    LumenButton* b = tess::creeBouton(parent, nom,
+                                      {{QStringLiteral("Caption"), legende},
+                                       {QStringLiteral("Style"), int(Lumenkit::BleuEtiquette)},
+                                       {QStringLiteral("FontBold"), true},
+                                       {QStringLiteral("BackColor"), int(Lumenkit::fromQColor(kTurquoise))}},
+                                      legende.isEmpty() ? bulle : legende + QStringLiteral(" : ") + bulle);
     b->setToolTip(bulle);
-    b->setAccessibleName(legende.isEmpty() ? bulle : legende + QStringLiteral(" : ") + bulle);
     return b;
 }
 

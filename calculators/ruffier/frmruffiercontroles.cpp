@@ -7,6 +7,7 @@
 #include "lumenkit/controlfactory.h"
 #include "lumenkit/lumenbutton.h"
 #include "platform/twipsgeometry.h"
+#include "services/window/controlescalcul.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -113,15 +114,11 @@ QLabel* valeur(QWidget* parent, const char* nom, const QString& texte, const QSt
 
 LumenButton* bouton(QWidget* parent, const char* nom, const QString& legende, const QString& nomAccessible = {})
 {
-    const Lumenkit::PropertyBag sac{{QStringLiteral("Caption"), legende},
-                                    {QStringLiteral("Style"), int(Lumenkit::Etiquette)},
-                                    {QStringLiteral("FontBold"), true}};
-    auto* b = qobject_cast<LumenButton*>(
-        Lumenkit::createControl(QLatin1String(Lumenkit::LumenButtonTypeName), sac, parent));
-    Q_ASSERT(b);
-    b->setObjectName(QLatin1String(nom));
-    if (!nomAccessible.isEmpty()) b->setAccessibleName(nomAccessible);
-    return b;
+    return tess::creeBouton(parent, nom,
+                            {{QStringLiteral("Caption"), legende},
+                             {QStringLiteral("Style"), int(Lumenkit::Etiquette)},
+                             {QStringLiteral("FontBold"), true}},
+                            nomAccessible);
 }
 
 QPixmap hautParleur(int cote)

@@ -112,23 +112,25 @@ void AdapteTaille(QWidget& window, ScalingFactors& factors, QSize screenPixels)
     factors = size.factors;
 
     // A main window's bars are placed by the window itself and keep their
-    // height; its controls live on the central widget, which is scaled like
-    // a form of its own (a fixed-size one stays fixed, at its new size), and
-    // the window then wraps the bars around it.
+    // height; its controls live on the central widget. A fixed-size central
+    // widget is the form's surface: it is scaled like a form of its own and
+    // the window wraps the bars around it. Any other follows the window.
     if (auto* mainWindow = qobject_cast<QMainWindow*>(&window)) {
-        if (QWidget* central = mainWindow->centralWidget()) {
+        QWidget* central = mainWindow->centralWidget();
+        if (central && central->minimumSize() == central->maximumSize()) {
             const QSize surface(scaled(central->width(), factors.horizontal),
                                 scaled(central->height(), factors.vertical));
-            if (central->minimumSize() == central->maximumSize())
-                central->setFixedSize(surface);
-            else
-                central->resize(surface);
+            central->setFixedSize(surface);
             scaleControls(central, factors);
             const QWidget* bar = mainWindow->menuWidget();
             const int barHeight = bar && bar->isVisibleTo(&window) ? bar->sizeHint().height() : 0;
             window.resize(surface.width(), surface.height() + barHeight);
             return;
         }
+        window.resize(twipsToPixels(size.widthTwips), twipsToPixels(size.heightTwips));
+        if (central)
+            scaleControls(central, factors);
+        return;
     }
     window.resize(twipsToPixels(size.widthTwips), twipsToPixels(size.heightTwips));
     scaleControls(&window, factors);

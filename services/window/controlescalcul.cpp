@@ -33,19 +33,25 @@ private:
 
 }  // namespace
 
+LumenButton* creeBouton(QWidget* parent, const char* nom, const Lumenkit::PropertyBag& sac,
+                        const QString& nomAccessible)
+{
+    LumenButton* bouton = Lumenkit::createButton(sac, parent);
+    bouton->setObjectName(QLatin1String(nom));
+    // Without a name of its own the button reads its caption, as it changes.
+    if (!nomAccessible.isEmpty()) bouton->setAccessibleName(QString(nomAccessible).remove(QLatin1Char('&')));
+    return bouton;
+}
+
 LumenButton* creeBoutonLegende(QWidget* parent, const char* nom, const QString& legende,
                                const QString& nomAccessible)
 {
-    const Lumenkit::PropertyBag sac{{QStringLiteral("Caption"), legende},
-                                    {QStringLiteral("Style"), int(Lumenkit::BleuEtiquette)},
-                                    {QStringLiteral("BorderStyle"), int(Lumenkit::FixedSingle)},
-                                    {QStringLiteral("FontBold"), true}};
-    LumenButton* bouton = Lumenkit::createButton(sac, parent);
-    bouton->setObjectName(QLatin1String(nom));
-    QString annonce = nomAccessible.isEmpty() ? legende : nomAccessible;
-    annonce.remove(QLatin1Char('&'));
-    bouton->setAccessibleName(annonce);
-    return bouton;
+    return creeBouton(parent, nom,
+                      {{QStringLiteral("Caption"), legende},
+                       {QStringLiteral("Style"), int(Lumenkit::BleuEtiquette)},
+                       {QStringLiteral("BorderStyle"), int(Lumenkit::FixedSingle)},
+                       {QStringLiteral("FontBold"), true}},
+                      nomAccessible.isEmpty() ? legende : nomAccessible);
 }
 
 void installeSaisieDecimale(QLineEdit& boite) { boite.installEventFilter(new SaisieDecimale(boite)); }

@@ -3,6 +3,8 @@
 // LumenButton showing a caption, and the numeric entry of the value boxes
 // (a typed "." becomes the decimal comma, Enter is ignored).
 
+#include "lumenkit/propertybag.h"
+
 #include <QString>
 
 class LumenButton;
@@ -10,6 +12,11 @@ class QLineEdit;
 class QWidget;
 
 namespace tess {
+
+// A button of the window's own look, from its property bag, named for the
+// code; announced by `nomAccessible` ("&" left out), else by its caption.
+LumenButton* creeBouton(QWidget* parent, const char* nom, const Lumenkit::PropertyBag& sac,
+                        const QString& nomAccessible = {});
 
 // A caption button (blue look, bold), named and announced by its caption.
 LumenButton* creeBoutonLegende(QWidget* parent, const char* nom, const QString& legende,

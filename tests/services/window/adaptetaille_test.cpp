@@ -2,6 +2,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
@@ -116,6 +117,26 @@ private slots:
         ScalingFactors factors;
         AdapteTaille(window, factors, QSize(1024, 768));
         QCOMPARE(window.size(), QSize(609, 434));
+        QCOMPARE(label->geometry(), QRect(72, 81, 78, 19));
+    }
+
+    // A fixed surface under a menu bar (the main window): the surface is
+    // scaled as the form, the bar keeps its height, the window wraps both.
+    void main_window_fixed_surface_scaled_with_the_bar_around()
+    {
+        QMainWindow window;
+        window.menuBar()->addMenu(QStringLiteral("&Documents"));
+        auto* surface = new QWidget;
+        surface->setFixedSize(476, 339);
+        window.setCentralWidget(surface);
+        auto* label = new QLabel("Date", surface);
+        label->setGeometry(56, 63, 61, 15);
+        window.resize(476, 339 + window.menuBar()->sizeHint().height());
+        ScalingFactors factors;
+        AdapteTaille(window, factors, QSize(1024, 768));
+        QCOMPARE(surface->size(), QSize(609, 434));
+        QCOMPARE(surface->minimumSize(), surface->maximumSize());
+        QCOMPARE(window.size(), QSize(609, 434 + window.menuBar()->sizeHint().height()));
         QCOMPARE(label->geometry(), QRect(72, 81, 78, 19));
     }
 
