@@ -2,6 +2,8 @@
 
 #include "calculators/euro/eurofile.h"
 
+#include "tests/common/filesizelimit.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -90,6 +92,20 @@ TEST_F(EuroFileOnDisk, WrittenPairReadsBack)
     const auto read = readEuroFile(file());
     EXPECT_EQ(read.status, Status::Read);
     EXPECT_EQ(read.pair.currency, "DM");
+}
+
+// A disk that fills up during the rewrite (a write failing part-way, which
+// binds root too) leaves the old file whole and says so.
+TEST_F(EuroFileOnDisk, FullDiskKeepsTheOldFile)
+{
+    ASSERT_TRUE(writeEuroFile(file(), {"1,95583", "DM"}));
+    {
+        FileSizeLimit limit(8);
+        ASSERT_TRUE(limit.active());
+        EXPECT_FALSE(writeEuroFile(file(), {"6,55957", "Francs français"}));
+    }
+    EXPECT_EQ(readEuroFile(file()).pair.currency, "DM");
+    EXPECT_EQ(std::filesystem::file_size(file()), std::string("\"1,95583\",\"DM\"\r\n").size());
 }
 
 // A folder in the file's place can be neither read nor replaced, whatever

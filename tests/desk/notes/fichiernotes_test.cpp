@@ -5,6 +5,7 @@
 #include "desk/notes/fichiernotes.h"
 
 #include "common/atomicfile.h"
+#include "tests/common/filesizelimit.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +71,27 @@ TEST_F(Fichier, EcrireRemplaceLEnregistrementEnPlaceEtAjouteALaFin)
     EXPECT_FALSE(fichier.ecrire(5, Note{"Trou", ""}));
     EXPECT_EQ(fichier.nombre(), 3u);
     EXPECT_EQ(lireFichier(), enregistrement("Un") + enregistrement("Deux", "modifi\xE9" "e") + enregistrement("Trois"));
+}
+
+// A note added on a full disk (the write fails part-way, root included):
+// the file keeps its whole records only, and the removal of another note
+// on that disk leaves the old file.
+TEST_F(Fichier, DisquePleinGardeLesEnregistrementsEntiers)
+{
+    ecrireFichier(enregistrement("Un", "premier") + enregistrement("Deux"));
+    FichierNotes fichier(m_dossier);
+    ASSERT_TRUE(fichier.modifiable());
+    {
+        FileSizeLimit limite(2 * 290 + 100);
+        ASSERT_TRUE(limite.active());
+        EXPECT_FALSE(fichier.ecrire(3, Note{"Trois", "ajout"}));
+    }
+    {
+        FileSizeLimit limite(100);  // the new file of a removal cannot be written
+        EXPECT_FALSE(fichier.supprimer(1));
+    }
+    EXPECT_EQ(fichier.nombre(), 2u);
+    EXPECT_EQ(lireFichier(), enregistrement("Un", "premier") + enregistrement("Deux"));
 }
 
 TEST_F(Fichier, SupprimerLe2Sur3Laisse580OctetsAvecLe1EtLe3)
