@@ -30,6 +30,8 @@
 #include <QStyle>
 #include <QWindowStateChangeEvent>
 
+#include <utility>
+
 namespace tess {
 
 namespace {
@@ -320,9 +322,17 @@ bool FrmChoix::eventFilter(QObject* watched, QEvent* event)
         painter.setPen(Qt::NoPen);
         painter.setBrush(Qt::black);
         painter.drawRoundedRect(LblT->geometry().adjusted(-4, -3, 4, 3), 6, 6);
+        if (!m_laterPictures.empty())
+            QTimer::singleShot(0, this, &FrmChoix::drawLaterPictures);
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void FrmChoix::drawLaterPictures()
+{
+    for (const LaterPicture& later : std::exchange(m_laterPictures, {}))
+        later.label->setPixmap(renderPicture(later.resource, later.label->size()));
 }
 
 void FrmChoix::highlightMenuLabel(ClickableLabel* highlighted)

@@ -18,6 +18,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 #include <optional>
 
 class LumenButton;
@@ -238,6 +239,14 @@ private:
     QLabel* LblV = nullptr;
     QTimer Timer1;
     QPixmap m_background;
+    // Decorative pictures drawn just after the window's first paint, so that
+    // the window shows as early as it can; each at its label's final size.
+    struct LaterPicture {
+        QLabel* label;
+        QString resource;
+    };
+    std::vector<LaterPicture> m_laterPictures;
+    void drawLaterPictures();
 
     // Run-time state
     std::unique_ptr<TrayIcon> m_trayIcon;

@@ -65,8 +65,7 @@ void FrmChoix::createControls()
     m_surface->setFixedSize(twips::size(FormWidth, FormHeight));
     m_surface->setMouseTracking(true);
     m_surface->installEventFilter(this);
-    setCentralWidget(m_surface);
-    m_background = renderPicture(QStringLiteral(":/pictures/fond.svg"), m_surface->size());
+    setCentralWidget(m_surface);  // its background is drawn at the first paint, at its final size
 
     // Created back to front, which is also the keyboard's Tab order.
     createBackdrop();
@@ -202,8 +201,8 @@ void FrmChoix::createBackdrop()
     Imgchoix = new QLabel(m_surface);
     Imgchoix->setObjectName(QStringLiteral("Imgchoix"));
     Imgchoix->setGeometry(twips::rect(2520, 720, 4485, 4035));
-    Imgchoix->setPixmap(renderPicture(QStringLiteral(":/pictures/choix.svg"), Imgchoix->size()));
     Imgchoix->setScaledContents(true);
+    m_laterPictures.push_back({Imgchoix, QStringLiteral(":/pictures/choix.svg")});
     Imgchoix->setMouseTracking(true);
     Imgchoix->installEventFilter(this);
 }
@@ -216,17 +215,17 @@ void FrmChoix::createPictures()
     ImgEuro->setGeometry(twips::rect(1200, 3840, 345, 360));
     connect(ImgEuro, &ClickableLabel::clicked, this, &FrmChoix::ImgEuro_Click);
 
-    ImgPT = new ClickableLabel(renderPicture(QStringLiteral(":/pictures/postit.svg"), twips::size(300, 300)),
-                               QStringLiteral("Click gauche : lance ; click droit : affiche"), m_surface);
+    ImgPT = new ClickableLabel(QPixmap(), QStringLiteral("Click gauche : lance ; click droit : affiche"), m_surface);
     ImgPT->setObjectName(QStringLiteral("ImgPT"));
     ImgPT->setGeometry(twips::rect(2520, 1080, 300, 300));
     ImgPT->hide();
+    m_laterPictures.push_back({ImgPT, QStringLiteral(":/pictures/postit.svg")});
 
-    Image1 = new ClickableLabel(renderPicture(QStringLiteral(":/pictures/tessaline.svg"), twips::size(1800, 645)),
-                                QStringLiteral("Tessaline : aide"), m_surface);
+    Image1 = new ClickableLabel(QPixmap(), QStringLiteral("Tessaline : aide"), m_surface);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(twips::rect(4920, 4305, 1800, 645));
     Image1->setToolTip(QString());
+    m_laterPictures.push_back({Image1, QStringLiteral(":/pictures/tessaline.svg")});
     connect(Image1, &ClickableLabel::pressed, this,
             [this] { m_platform.whatsThis(QString::fromLatin1(HelpBook), 13, Image1); });
     connect(Image1, &ClickableLabel::activatedWithoutMouse, this,
