@@ -128,12 +128,7 @@ FrmCalObs* FrmCalObsTest::ouvrir()
 }
 
 // Gives the keyboard focus to a window, as a click on it would.
-bool FrmCalObsTest::activer(QWidget* fenetre)
-{
-    if (!QTest::qWaitForWindowExposed(fenetre)) return false;
-    fenetre->windowHandle()->requestActivate();
-    return QTest::qWaitFor([fenetre] { return QGuiApplication::focusWindow() == fenetre->windowHandle(); });
-}
+bool FrmCalObsTest::activer(QWidget* fenetre) { return tess::calobs::test::montreEtActive(fenetre); }
 
 // Enter on the day under the calendar's cursor, as a keyboard user does.
 void FrmCalObsTest::choisirDDR(const QDate& ddr)

@@ -88,12 +88,7 @@ void FrmDateTest::cleanup()
 FrmDate* FrmDateTest::ouvrir()
 {
     m_fenetre = new FrmDate(*m_platform, *m_shell);
-    m_fenetre->show();
-    if (!QTest::qWaitForWindowExposed(m_fenetre)) return nullptr;
-    m_fenetre->windowHandle()->requestActivate();
-    if (!QTest::qWaitFor([this] { return QGuiApplication::focusWindow() == m_fenetre->windowHandle(); }))
-        return nullptr;
-    return m_fenetre;
+    return tess::calobs::test::montreEtActive(m_fenetre) ? m_fenetre.data() : nullptr;
 }
 
 void FrmDateTest::ouverture()

@@ -94,12 +94,7 @@ void FrmIMCTest::cleanup()
 frmIMC* FrmIMCTest::ouvrir()
 {
     m_fenetre = new frmIMC(*m_platform, *m_shell);
-    m_fenetre->show();
-    if (!QTest::qWaitForWindowExposed(m_fenetre)) return nullptr;
-    m_fenetre->windowHandle()->requestActivate();
-    if (!QTest::qWaitFor([this] { return QGuiApplication::focusWindow() == m_fenetre->windowHandle(); }))
-        return nullptr;
-    return m_fenetre;
+    return tess::calobs::test::montreEtActive(m_fenetre) ? m_fenetre.data() : nullptr;
 }
 
 void FrmIMCTest::calcule(bool femme, int poids, int taille)
