@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "services/window/adaptetaille.h"
 #include "services/window/shellservices.h"
+#include "services/window/controlescalcul.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -65,8 +66,7 @@ void insereTrie(QListWidget& liste, const QString& nom) { liste.insertItem(posit
 }  // namespace
 
 FrmBio::FrmBio(tess::Platform& platform, tess::ShellServices& services, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint),
+    : QWidget(parent, tess::kCadreCalculatrice),
       m_platform(platform),
       m_services(services)
 {

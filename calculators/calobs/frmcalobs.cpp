@@ -14,6 +14,7 @@
 #include "services/window/ombrecontrole.h"
 #include "services/window/optionbulles.h"
 #include "services/window/shellservices.h"
+#include "services/window/controlescalcul.h"
 
 #include <QCalendarWidget>
 #include <QCloseEvent>
@@ -72,8 +73,7 @@ QDate FrmCalObs::premiereDdr() { return versQDate(tess::calobs::premiereDdrPossi
 QDate FrmCalObs::derniereDdr() { return versQDate(tess::calobs::derniereDdrPossible()); }
 
 FrmCalObs::FrmCalObs(tess::Platform& platform, tess::ShellServices& services, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint),
+    : QWidget(parent, tess::kCadreCalculatrice),
       m_platform(platform),
       m_services(services),
       m_sourceImprimante(std::make_unique<tess::calobs::SourceImprimanteSysteme>())

@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 #include "services/window/adaptetaille.h"
 #include "services/window/shellservices.h"
+#include "services/window/controlescalcul.h"
 
 #include <QCalendarWidget>
 #include <QCloseEvent>
@@ -61,8 +62,7 @@ void couleurResultat(QPushButton* b, bool valeur)
 }  // namespace
 
 FrmDate::FrmDate(tess::Platform& platform, tess::ShellServices& services, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint),
+    : QWidget(parent, tess::kCadreCalculatrice),
       m_platform(platform),
       m_services(services)
 {

@@ -97,12 +97,9 @@ QCalendarWidget* calendrier(QWidget* parent, const char* nom, const QString& nom
     return c;
 }
 
-LumenButton* bouton(QWidget* parent, const char* nom, const QString& legende)
+LumenButton* bouton(QWidget* parent, const char* nom, const QString& legende, const QString& nomAccessible = {})
 {
-    return tess::creeBouton(parent, nom,
-                            {{QStringLiteral("Caption"), legende},
-                             {QStringLiteral("Style"), int(Lumenkit::Etiquette)},
-                             {QStringLiteral("FontBold"), true}});
+    return tess::creeBoutonEtiquette(parent, nom, legende, nomAccessible);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "services/window/fonddegrade.h"
 #include "services/window/optionbulles.h"
 #include "services/window/shellservices.h"
+#include "services/window/controlescalcul.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -32,8 +33,7 @@ QString versQt(const std::string& texte) { return QString::fromStdString(texte);
 }  // namespace
 
 frmIMC::frmIMC(tess::Platform& platform, tess::ShellServices& services, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint),
+    : QWidget(parent, tess::kCadreCalculatrice),
       m_platform(platform),
       m_services(services)
 {

@@ -122,11 +122,7 @@ QCheckBox* caseACocher(QWidget* parent, const char* nom, const QString& texte)
 
 LumenButton* bouton(QWidget* parent, const char* nom, const QString& legende, const QString& nomAccessible = {})
 {
-    return tess::creeBouton(parent, nom,
-                            {{QStringLiteral("Caption"), legende},
-                             {QStringLiteral("Style"), int(Lumenkit::Etiquette)},
-                             {QStringLiteral("FontBold"), true}},
-                            nomAccessible);
+    return tess::creeBoutonEtiquette(parent, nom, legende, nomAccessible);
 }
 
 QPixmap pointDInterrogation(int cote)

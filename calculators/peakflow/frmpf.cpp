@@ -6,6 +6,7 @@
 #include "services/window/adaptetaille.h"
 #include "services/window/fonddegrade.h"
 #include "services/window/shellservices.h"
+#include "services/window/controlescalcul.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -33,8 +34,7 @@ QColor versQColor(const tess::peakflow::Rgb& c) { return QColor(c.r, c.g, c.b); 
 }  // namespace
 
 FrmPF::FrmPF(tess::Platform& platform, tess::ShellServices& services, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint),
+    : QWidget(parent, tess::kCadreCalculatrice),
       m_platform(platform),
       m_services(services)
 {

@@ -8,6 +8,7 @@
 #include "services/window/fonddegrade.h"
 #include "services/window/optionbulles.h"
 #include "services/window/shellservices.h"
+#include "services/window/controlescalcul.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -39,8 +40,7 @@ tess::ruffier::Row rangeeDuCoeur(int i)
 }  // namespace
 
 frmRuffier::frmRuffier(tess::Platform& platform, tess::ShellServices& services, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint),
+    : QWidget(parent, tess::kCadreCalculatrice),
       m_platform(platform),
       m_services(services)
 {

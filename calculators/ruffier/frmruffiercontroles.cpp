@@ -114,11 +114,7 @@ QLabel* valeur(QWidget* parent, const char* nom, const QString& texte, const QSt
 
 LumenButton* bouton(QWidget* parent, const char* nom, const QString& legende, const QString& nomAccessible = {})
 {
-    return tess::creeBouton(parent, nom,
-                            {{QStringLiteral("Caption"), legende},
-                             {QStringLiteral("Style"), int(Lumenkit::Etiquette)},
-                             {QStringLiteral("FontBold"), true}},
-                            nomAccessible);
+    return tess::creeBoutonEtiquette(parent, nom, legende, nomAccessible);
 }
 
 QPixmap hautParleur(int cote)

@@ -43,6 +43,16 @@ LumenButton* creeBouton(QWidget* parent, const char* nom, const Lumenkit::Proper
     return bouton;
 }
 
+LumenButton* creeBoutonEtiquette(QWidget* parent, const char* nom, const QString& legende,
+                                 const QString& nomAccessible)
+{
+    return creeBouton(parent, nom,
+                      {{QStringLiteral("Caption"), legende},
+                       {QStringLiteral("Style"), int(Lumenkit::Etiquette)},
+                       {QStringLiteral("FontBold"), true}},
+                      nomAccessible);
+}
+
 LumenButton* creeBoutonLegende(QWidget* parent, const char* nom, const QString& legende,
                                const QString& nomAccessible)
 {

@@ -13,6 +13,15 @@ class QWidget;
 
 namespace tess {
 
+// The frame of a toolbar calculator: its title and a close box, no
+// minimise or maximise button.
+inline constexpr Qt::WindowFlags kCadreCalculatrice = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                                      Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+
+// The calculators' plain caption button (bold caption on the button face).
+LumenButton* creeBoutonEtiquette(QWidget* parent, const char* nom, const QString& legende,
+                                 const QString& nomAccessible = {});
+
 // A button of the window's own look, from its property bag, named for the
 // code; announced by `nomAccessible` ("&" left out), else by its caption.
 LumenButton* creeBouton(QWidget* parent, const char* nom, const Lumenkit::PropertyBag& sac,

@@ -5,11 +5,6 @@
 #include "platform/platform.h"
 #include "services/window/shellservices.h"
 
-#include <QGuiApplication>
-#include <QTest>
-#include <QWidget>
-#include <QWindow>
-
 namespace tess::calobs::test {
 
 class FauxShell : public ShellServices {
@@ -30,15 +25,5 @@ public:
 private:
     Platform& m_platform;
 };
-
-// Shows a calculator window and gives it the keyboard focus, as a click on
-// it would; false when the window never got it.
-inline bool montreEtActive(QWidget* fenetre)
-{
-    fenetre->show();
-    if (!QTest::qWaitForWindowExposed(fenetre)) return false;
-    fenetre->windowHandle()->requestActivate();
-    return QTest::qWaitFor([fenetre] { return QGuiApplication::focusWindow() == fenetre->windowHandle(); });
-}
 
 }  // namespace tess::calobs::test

@@ -4,6 +4,7 @@
 #include "calculators/calobs/frmcalobs.h"
 #include "calculators/calobs/impressionpatiente.h"
 #include "calculators/calobs/sourceimprimante.h"
+#include "activation.h"
 #include "fauxshell.h"
 #include "lumenkit/lumenbutton.h"
 #include "pdflecture.h"

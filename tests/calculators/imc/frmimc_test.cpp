@@ -3,6 +3,7 @@
 
 #include "calculators/imc/frmimc.h"
 #include "ecranessai.h"
+#include "activation.h"
 #include "fauxshell.h"
 #include "lumenkit/lumenbutton.h"
 #include "platform/scriptedplatform.h"
