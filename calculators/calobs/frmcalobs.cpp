@@ -312,11 +312,7 @@ void FrmCalObs::keyPressEvent(QKeyEvent* event)
 
 void FrmCalObs::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
-    if (!m_fondDegrade.isNull())
-        painter.drawImage(0, 0, m_fondDegrade);
-    else
-        painter.fillRect(rect(), palette().color(QPalette::Window));
+    tess::peintFondFenetre(*this, m_fondDegrade);
 }
 
 void FrmCalObs::mouseMoveEvent(QMouseEvent* event)

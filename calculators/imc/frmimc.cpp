@@ -296,9 +296,5 @@ void frmIMC::keyPressEvent(QKeyEvent* event)
 
 void frmIMC::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
-    if (!m_fondDegrade.isNull())
-        painter.drawImage(0, 0, m_fondDegrade);
-    else
-        painter.fillRect(rect(), palette().color(QPalette::Window));
+    tess::peintFondFenetre(*this, m_fondDegrade);
 }

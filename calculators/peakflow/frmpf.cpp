@@ -233,9 +233,5 @@ void FrmPF::keyPressEvent(QKeyEvent* event)
 
 void FrmPF::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
-    if (!m_fondDegrade.isNull())
-        painter.drawImage(0, 0, m_fondDegrade);
-    else
-        painter.fillRect(rect(), palette().color(QPalette::Window));
+    tess::peintFondFenetre(*this, m_fondDegrade);
 }

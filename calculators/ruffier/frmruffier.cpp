@@ -264,9 +264,5 @@ void frmRuffier::keyPressEvent(QKeyEvent* e)
 
 void frmRuffier::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
-    if (!m_fondDegrade.isNull())
-        painter.drawImage(0, 0, m_fondDegrade);
-    else
-        painter.fillRect(rect(), palette().color(QPalette::Window));
+    tess::peintFondFenetre(*this, m_fondDegrade);
 }

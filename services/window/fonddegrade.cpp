@@ -1,6 +1,7 @@
 #include "services/window/fonddegrade.h"
 
 #include <QPainter>
+#include <QWidget>
 
 namespace tess {
 namespace {
@@ -63,6 +64,15 @@ QImage peindreFondDegradeVersLeBas(const QSize& taille, const QColor& couleurDuB
 QImage peindreFondDegradeBleu(const QSize& taille)
 {
     return peindreBandes(taille, Qt::black, [](int k) { return QColor(0, 0, 255 - k); });
+}
+
+void peintFondFenetre(QWidget& fenetre, const QImage& fond)
+{
+    QPainter painter(&fenetre);
+    if (!fond.isNull())
+        painter.drawImage(0, 0, fond);
+    else
+        painter.fillRect(fenetre.rect(), fenetre.palette().color(QPalette::Window));
 }
 
 }  // namespace tess

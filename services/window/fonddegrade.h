@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QSize>
 
+class QWidget;
+
 namespace tess {
 
 // Black at the bottom, white at the top, in grey bands.
@@ -21,5 +23,9 @@ QImage peindreFondDegradeVersLeBas(const QSize& taille, const QColor& couleurDuB
 // top, band k in RGB(0, 0, 255 - k), bright blue at the top to black at
 // the bottom.
 QImage peindreFondDegradeBleu(const QSize& taille);
+
+// The paint of a window with such a background: `fond` when it was drawn
+// (the option on), else the window's own colour.
+void peintFondFenetre(QWidget& fenetre, const QImage& fond);
 
 }  // namespace tess
