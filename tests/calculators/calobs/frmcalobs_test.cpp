@@ -61,7 +61,7 @@ const QString kPressePapierExemple = QStringLiteral(
 
 }  // namespace
 
-class FrmCalObsTest : public QObject {
+class FrmCalObsTest : public QObject, protected tess::calobs::test::BancFenetre<FrmCalObs> {
     Q_OBJECT
 
 private slots:
@@ -90,7 +90,6 @@ private slots:
     void controlesAccessiblesAuClavier();
 
 private:
-    FrmCalObs* ouvrir();
     static bool activer(QWidget* fenetre);
     QCalendarWidget* calendrier() const { return m_fenetre->findChild<QCalendarWidget*>("Calendar"); }
     template <typename T>
@@ -101,32 +100,11 @@ private:
     void choisirDDR(const QDate& ddr);
     QString texte(const char* nom) const;
 
-    std::unique_ptr<ScriptedPlatform> m_platform;
-    std::unique_ptr<FauxShell> m_shell;
-    QPointer<FrmCalObs> m_fenetre;
 };
 
-void FrmCalObsTest::init()
-{
-    m_platform = std::make_unique<ScriptedPlatform>();
-    m_platform->setNow(QDateTime(QDate(2013, 2, 16), QTime(10, 20, 30)));
-    m_shell = std::make_unique<FauxShell>(*m_platform);
-}
+void FrmCalObsTest::init() { prepare(); }
 
-void FrmCalObsTest::cleanup()
-{
-    delete m_fenetre.data();
-    m_shell.reset();
-    m_platform.reset();
-}
-
-FrmCalObs* FrmCalObsTest::ouvrir()
-{
-    m_fenetre = new FrmCalObs(*m_platform, *m_shell);
-    m_fenetre->show();
-    if (!activer(m_fenetre)) return nullptr;
-    return m_fenetre;
-}
+void FrmCalObsTest::cleanup() { libere(); }
 
 // Gives the keyboard focus to a window, as a click on it would.
 bool FrmCalObsTest::activer(QWidget* fenetre) { return tess::calobs::test::montreEtActive(fenetre); }

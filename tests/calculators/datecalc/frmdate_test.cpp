@@ -19,7 +19,7 @@
 using tess::ScriptedPlatform;
 using tess::calobs::test::FauxShell;
 
-class FrmDateTest : public QObject {
+class FrmDateTest : public QObject, protected tess::calobs::test::BancFenetre<FrmDate> {
     Q_OBJECT
 
 private slots:
@@ -41,7 +41,6 @@ private slots:
     void clavier();
 
 private:
-    FrmDate* ouvrir();
     template <typename T>
     T* c(const QString& nom) const
     {
@@ -67,30 +66,11 @@ private:
     }
     bool visible(const QString& nom) const { return c<QWidget>(nom)->isVisible(); }
 
-    std::unique_ptr<ScriptedPlatform> m_platform;
-    std::unique_ptr<FauxShell> m_shell;
-    QPointer<FrmDate> m_fenetre;
 };
 
-void FrmDateTest::init()
-{
-    m_platform = std::make_unique<ScriptedPlatform>();
-    m_platform->setNow(QDateTime(QDate(2013, 2, 16), QTime(10, 20, 30)));
-    m_shell = std::make_unique<FauxShell>(*m_platform);
-}
+void FrmDateTest::init() { prepare(); }
 
-void FrmDateTest::cleanup()
-{
-    delete m_fenetre.data();
-    m_shell.reset();
-    m_platform.reset();
-}
-
-FrmDate* FrmDateTest::ouvrir()
-{
-    m_fenetre = new FrmDate(*m_platform, *m_shell);
-    return tess::calobs::test::montreEtActive(m_fenetre) ? m_fenetre.data() : nullptr;
-}
+void FrmDateTest::cleanup() { libere(); }
 
 void FrmDateTest::ouverture()
 {

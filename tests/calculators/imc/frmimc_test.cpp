@@ -26,7 +26,7 @@ namespace {
 const QStringList kCases{"ChkPoids", "ChkTaille", "ChkIMC", "ChkConstit", "ChkRapport", "ChkType"};
 }
 
-class FrmIMCTest : public QObject {
+class FrmIMCTest : public QObject, protected tess::calobs::test::BancFenetre<frmIMC> {
     Q_OBJECT
 
 private slots:
@@ -52,7 +52,6 @@ private slots:
     void clavierEtLecteurDEcran();
 
 private:
-    frmIMC* ouvrir();
     template <typename T>
     T* c(const QString& nom) const
     {
@@ -73,30 +72,11 @@ private:
     }
     void calcule(bool femme, int poids, int taille);
 
-    std::unique_ptr<ScriptedPlatform> m_platform;
-    std::unique_ptr<FauxShell> m_shell;
-    QPointer<frmIMC> m_fenetre;
 };
 
-void FrmIMCTest::init()
-{
-    m_platform = std::make_unique<ScriptedPlatform>();
-    m_platform->setNow(QDateTime(QDate(2013, 2, 16), QTime(10, 20, 30)));
-    m_shell = std::make_unique<FauxShell>(*m_platform);
-}
+void FrmIMCTest::init() { prepare(); }
 
-void FrmIMCTest::cleanup()
-{
-    delete m_fenetre.data();
-    m_shell.reset();
-    m_platform.reset();
-}
-
-frmIMC* FrmIMCTest::ouvrir()
-{
-    m_fenetre = new frmIMC(*m_platform, *m_shell);
-    return tess::calobs::test::montreEtActive(m_fenetre) ? m_fenetre.data() : nullptr;
-}
+void FrmIMCTest::cleanup() { libere(); }
 
 void FrmIMCTest::calcule(bool femme, int poids, int taille)
 {

@@ -25,7 +25,7 @@ namespace {
 const QString kInapte = QStringLiteral("\r\n  SUJET INAPTE !\r\n\r\n    DEMANDER\r\n        AVIS CARDIOLOGIQUE");
 }
 
-class FrmRuffierTest : public QObject {
+class FrmRuffierTest : public QObject, protected tess::calobs::test::BancFenetre<frmRuffier> {
     Q_OBJECT
 
 private slots:
@@ -50,7 +50,6 @@ private slots:
     void clavier();
 
 private:
-    frmRuffier* ouvrir();
     template <typename T>
     T* c(const QString& nom) const
     {
@@ -72,30 +71,11 @@ private:
     }
     QDateTime depart() const { return QDateTime(QDate(2013, 2, 16), QTime(10, 20, 30)); }
 
-    std::unique_ptr<ScriptedPlatform> m_platform;
-    std::unique_ptr<FauxShell> m_shell;
-    QPointer<frmRuffier> m_fenetre;
 };
 
-void FrmRuffierTest::init()
-{
-    m_platform = std::make_unique<ScriptedPlatform>();
-    m_platform->setNow(depart());
-    m_shell = std::make_unique<FauxShell>(*m_platform);
-}
+void FrmRuffierTest::init() { prepare(depart()); }
 
-void FrmRuffierTest::cleanup()
-{
-    delete m_fenetre.data();
-    m_shell.reset();
-    m_platform.reset();
-}
-
-frmRuffier* FrmRuffierTest::ouvrir()
-{
-    m_fenetre = new frmRuffier(*m_platform, *m_shell);
-    return tess::calobs::test::montreEtActive(m_fenetre) ? m_fenetre.data() : nullptr;
-}
+void FrmRuffierTest::cleanup() { libere(); }
 
 void FrmRuffierTest::ouverture()
 {
