@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QWidget>
 
 namespace tess::twips {
 
@@ -16,5 +17,13 @@ inline QRect rect(double left, double top, double width, double height)
 {
     return {point(left, top), size(width, height)};
 }
+
+// A control's place as its form gives it, in twips.
+struct Place {
+    int gauche, haut, largeur, hauteur;
+};
+
+inline QRect rect(const Place& p) { return rect(p.gauche, p.haut, p.largeur, p.hauteur); }
+inline void placer(QWidget* controle, const Place& p) { controle->setGeometry(rect(p)); }
 
 }  // namespace tess::twips

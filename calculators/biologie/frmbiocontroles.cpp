@@ -21,9 +21,8 @@ namespace {
 constexpr int kLargeur = 9000;
 constexpr int kHauteur = 6000;
 
-struct Place {
-    int gauche, haut, largeur, hauteur;
-};
+using tess::twips::Place;
+using tess::twips::placer;
 // Conversion page.
 constexpr Place kLabel11{240, 120, 3240, 300};
 constexpr Place kLst{240, 480, 3240, 5280};
@@ -82,8 +81,6 @@ constexpr Place kFrame4{240, 4380, 6720, 1380};
 const QColor kSarcelle(0, 128, 128);  // &H808000
 const QColor kJaune(255, 255, 0);
 const QColor kFondPage(240, 248, 248);
-
-void placer(QWidget* w, const Place& p) { w->setGeometry(tess::twips::rect(p.gauche, p.haut, p.largeur, p.hauteur)); }
 
 QLabel* etiquette(QWidget* parent, const char* nom, const QString& texte, const QColor& encre = Qt::black,
                   bool gras = false)

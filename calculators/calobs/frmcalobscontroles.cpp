@@ -7,6 +7,7 @@
 #include "lumenkit/lumenbutton.h"
 #include "platform/twips.h"
 #include "services/window/effetrelief.h"
+#include "platform/twipsgeometry.h"
 
 #include <QCalendarWidget>
 #include <QGroupBox>
@@ -21,9 +22,8 @@ namespace {
 constexpr int kLargeurFenetre = 8400;
 constexpr int kHauteurFenetre = 7140;
 
-struct Place {
-    int gauche, haut, largeur, hauteur;
-};
+using tess::twips::Place;
+using tess::twips::placer;
 constexpr Place kLblDateConsultation{360, 240, 2400, 345};
 constexpr Place kTxtDate{3000, 240, 1560, 345};
 constexpr Place kLblDDR{360, 780, 7680, 300};
@@ -48,12 +48,6 @@ const QColor kJauneClair(255, 255, 192);
 const QColor kRougeFonce(128, 0, 0);
 
 constexpr int kTaillePoliceTextes = 9;
-
-void placer(QWidget* w, const Place& p)
-{
-    w->setGeometry(tess::twipsToPixels(p.gauche), tess::twipsToPixels(p.haut), tess::twipsToPixels(p.largeur),
-                   tess::twipsToPixels(p.hauteur));
-}
 
 QLineEdit* creeLigne(QWidget* parent, const char* nom, const QString& nomAccessible)
 {

@@ -8,6 +8,7 @@
 #include "lumenkit/lumenbutton.h"
 #include "platform/twips.h"
 #include "services/window/controlescalcul.h"
+#include "platform/twipsgeometry.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -16,9 +17,8 @@
 
 namespace {
 
-struct Place {
-    int gauche, haut, largeur, hauteur;
-};
+using tess::twips::Place;
+using tess::twips::placer;
 constexpr int kLargeur = 5400;
 constexpr int kHauteur = 3420;  // below the menu bar
 constexpr Place kLabel2{240, 180, 4920, 315};
@@ -35,12 +35,6 @@ constexpr Place kCmdQuitte{3600, 2820, 1320, 450};
 
 const QColor kOliveFonce(0x40, 0x40, 0x00);  // &H004040
 const QColor kJaune(255, 255, 128);
-
-void placer(QWidget* w, const Place& p)
-{
-    w->setGeometry(tess::twipsToPixels(p.gauche), tess::twipsToPixels(p.haut), tess::twipsToPixels(p.largeur),
-                   tess::twipsToPixels(p.hauteur));
-}
 
 QLabel* etiquette(QWidget* parent, const char* nom, const QString& texte, Qt::Alignment alignement)
 {

@@ -7,6 +7,7 @@
 #include "lumenkit/lumenbutton.h"
 #include "platform/twips.h"
 #include "services/window/controlescalcul.h"
+#include "platform/twipsgeometry.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -15,9 +16,8 @@
 
 namespace {
 
-struct Place {
-    int gauche, haut, largeur, hauteur;
-};
+using tess::twips::Place;
+using tess::twips::placer;
 constexpr int kLargeur = 7500;
 constexpr int kHauteur = 5340;
 // Three columns: the buttons and captions, the values, their details.
@@ -48,12 +48,6 @@ constexpr Place kCmdHelp{6780, 4710, 480, 480};
 
 const QColor kTurquoise(0x00, 0xC0, 0xC0);  // &HC0C000
 const QColor kBleuNuit(0, 0, 128);
-
-void placer(QWidget* w, const Place& p)
-{
-    w->setGeometry(tess::twipsToPixels(p.gauche), tess::twipsToPixels(p.haut), tess::twipsToPixels(p.largeur),
-                   tess::twipsToPixels(p.hauteur));
-}
 
 QLabel* texte(QWidget* parent, const char* nom, const QString& t, bool gras = true)
 {

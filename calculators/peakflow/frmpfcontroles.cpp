@@ -19,9 +19,8 @@ namespace {
 constexpr int kLargeurFenetre = 7440;
 constexpr int kHauteurFenetre = 6420;
 
-struct Place {
-    int gauche, haut, largeur, hauteur;
-};
+using tess::twips::Place;
+using tess::twips::placer;
 constexpr Place kFrame1{240, 180, 2400, 1620};
 constexpr Place kOpt[3]{{240, 360, 1920, 315}, {240, 780, 1920, 315}, {240, 1200, 1920, 315}};
 constexpr Place kLabel1{2880, 300, 1080, 315};
@@ -38,8 +37,6 @@ constexpr Place kLabel5{240, 4800, 6960, 780};
 constexpr Place kCommand1{5640, 5700, 1560, 480};
 
 const QColor kBleuFonce(0, 0, 128);  // &H800000
-
-void placer(QWidget* w, const Place& p) { w->setGeometry(tess::twips::rect(p.gauche, p.haut, p.largeur, p.hauteur)); }
 
 QLabel* creeEtiquette(QWidget* parent, const char* nom, const QString& texte)
 {

@@ -7,6 +7,7 @@
 #include "lumenkit/controlfactory.h"
 #include "lumenkit/lumenbutton.h"
 #include "platform/twips.h"
+#include "platform/twipsgeometry.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -19,9 +20,8 @@ namespace {
 constexpr int kLargeurFenetre = 8160;
 constexpr int kHauteurFenetre = 5760;
 
-struct Place {
-    int gauche, haut, largeur, hauteur;
-};
+using tess::twips::Place;
+using tess::twips::placer;
 constexpr Place kLblListe{240, 180, 3120, 255};
 constexpr Place kLstNotes{240, 480, 3120, 4200};
 constexpr Place kLblSujet{3600, 555, 720, 300};
@@ -54,12 +54,6 @@ protected:
         option->text.truncate(fin);
     }
 };
-
-void placer(QWidget* w, const Place& p)
-{
-    w->setGeometry(tess::twipsToPixels(p.gauche), tess::twipsToPixels(p.haut), tess::twipsToPixels(p.largeur),
-                   tess::twipsToPixels(p.hauteur));
-}
 
 LumenButton* creeBouton(QWidget* parent, const char* nom, const QString& legende, const QString& bulle)
 {

@@ -5,6 +5,7 @@
 #include "lumenkit/lumenbutton.h"
 #include "platform/platform.h"
 #include "platform/twips.h"
+#include "platform/twipsgeometry.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -15,9 +16,8 @@
 
 namespace {
 
-struct Place {
-    int gauche, haut, largeur, hauteur;
-};
+using tess::twips::Place;
+using tess::twips::placer;
 constexpr int kLargeur = 4575;
 constexpr int kHauteur = 2445;
 constexpr Place klblAPro1{120, 120, 4335, 495};
@@ -32,12 +32,6 @@ const QColor kJaune(255, 255, 0);
 
 const QString kCredit =
     QStringLiteral("Orvane est un programme du projet Tessaline, réalisé par l'équipe Tessaline pour les médecins généralistes.");
-
-void placer(QWidget* w, const Place& p)
-{
-    w->setGeometry(tess::twipsToPixels(p.gauche), tess::twipsToPixels(p.haut), tess::twipsToPixels(p.largeur),
-                   tess::twipsToPixels(p.hauteur));
-}
 
 void couleurs(QWidget* w, const QColor& texte, const QColor& fond)
 {
