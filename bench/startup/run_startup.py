@@ -2,8 +2,8 @@
 """Start-up benchmark of Orvane against an empty Qt Widgets window.
 
 Starts each program N times in turn (on the current DISPLAY, e.g. Xvfb),
-measures the time from starting the process to its first painted window and
-the resident memory at that moment, then runs each once idle with the clock
+measures the time from starting the process to its first painted window,
+the CPU time it had used and its resident memory at that moment, then runs each once idle with the clock
 ticking and reports the CPU it used. Targets: time and memory within 1.3 x
 the empty window's; idle CPU under 0.5 % of one core. Also reports how many
 shared objects each has loaded once painted, and fails when Orvane has
@@ -14,7 +14,6 @@ Usage: run_startup.py <build folder> [runs] [idle seconds]
 
 import os
 import pathlib
-import resource
 import shutil
 import statistics
 import subprocess
@@ -23,13 +22,7 @@ import tempfile
 import time
 
 
-def children_cpu():
-    usage = resource.getrusage(resource.RUSAGE_CHILDREN)
-    return usage.ru_utime + usage.ru_stime
-
-
 def start(program, folder, extra=()):
-    cpu_before = children_cpu()
     began = time.monotonic()
     process = subprocess.Popen([str(program), "--dossier", folder, *extra],
                                stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
@@ -39,8 +32,8 @@ def start(program, folder, extra=()):
     process.wait(timeout=120)
     if not first.startswith("painted"):
         sys.exit(f"{program}: no paint reported ({first!r})")
-    rss = int(first.split("rss_kb=")[1])
-    return elapsed, rss, rest, children_cpu() - cpu_before
+    painted = dict(item.split("=", 1) for item in first.split()[1:])
+    return elapsed, int(painted["rss_kb"]), rest, float(painted["cpu_ms"]) / 1000
 
 
 def fields(rest, tag):

@@ -78,7 +78,7 @@ bool StartupProbe::eventFilter(QObject* watched, QEvent* event)
 
 void StartupProbe::reportPainted()
 {
-    std::printf("painted rss_kb=%ld\n", residentKilobytes());
+    std::printf("painted rss_kb=%ld cpu_ms=%.1f\n", residentKilobytes(), 1000.0 * cpuSeconds());
     std::fflush(stdout);
     // After the line the runner times.
     const SharedObjects objects = sharedObjects();

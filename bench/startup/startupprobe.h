@@ -5,7 +5,7 @@
 // optionally stays idle for a while afterwards and reports the CPU time it
 // used meanwhile.
 //
-//   painted rss_kb=<kB>
+//   painted rss_kb=<kB> cpu_ms=<CPU time used until then>
 //   loaded shared_objects=<n> multimedia=<0|1>
 //   idle seconds=<s> cpu_percent=<%>
 //

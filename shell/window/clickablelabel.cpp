@@ -4,6 +4,8 @@
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
 
 namespace tess {
 namespace {
@@ -47,7 +49,7 @@ void installAccessibilityOnce()
 
 }  // namespace
 
-ClickableLabel::ClickableLabel(const QString& text, QWidget* parent) : QLabel(text, parent)
+ClickableLabel::ClickableLabel(const QString& text, QWidget* parent) : QLabel(parent), m_caption(text)
 {
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
@@ -65,6 +67,45 @@ ClickableLabel::ClickableLabel(const QPixmap& picture, const QString& toolTip, Q
     setAutoFillBackground(false);
     setToolTip(toolTip);
     setAccessibleName(toolTip);
+}
+
+void ClickableLabel::setText(const QString& caption)
+{
+    if (caption == m_caption)
+        return;
+    m_caption = caption;
+    updateGeometry();
+    update();
+}
+
+int ClickableLabel::captionFlags() const
+{
+    // QLabel keeps the word-wrap flag with its alignment.
+    return int(QStyle::visualAlignment(layoutDirection(), alignment())) | (wordWrap() ? Qt::TextWordWrap : 0);
+}
+
+QSize ClickableLabel::sizeHint() const
+{
+    if (m_caption.isEmpty())
+        return QLabel::sizeHint();
+    const int frame = 2 * frameWidth();
+    const QRect bounds = fontMetrics().boundingRect(QRect(0, 0, wordWrap() ? width() - frame : 32767, 32767),
+                                                    captionFlags(), m_caption);
+    return bounds.size() + QSize(frame, frame);
+}
+
+QSize ClickableLabel::minimumSizeHint() const { return m_caption.isEmpty() ? QLabel::minimumSizeHint() : sizeHint(); }
+
+void ClickableLabel::paintEvent(QPaintEvent* event)
+{
+    if (m_caption.isEmpty()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    drawFrame(&painter);
+    style()->drawItemText(&painter, contentsRect(), captionFlags(), palette(), isEnabled(), m_caption,
+                          foregroundRole());
 }
 
 void ClickableLabel::setColours(const Colours& colours)

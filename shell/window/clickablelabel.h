@@ -5,6 +5,10 @@
 // sticky notes). It takes the keyboard focus (Tab), reacts to Enter and
 // Space as to a click, and tells screen readers it is a button named after
 // its text or, for a picture, its tooltip.
+//
+// The caption is painted here rather than by QLabel: a QLabel that takes
+// the focus lays its text out in a rich-text document of its own, which
+// cost the main window's first paint several milliseconds for five labels.
 
 #include <QColor>
 #include <QLabel>
@@ -22,6 +26,12 @@ public:
     ClickableLabel(const QString& text, QWidget* parent);
     // A picture: its accessible name is `toolTip`, shown as its tooltip too.
     ClickableLabel(const QPixmap& picture, const QString& toolTip, QWidget* parent);
+
+    // The caption (QLabel's own text stays empty).
+    QString text() const { return m_caption; }
+    void setText(const QString& caption);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
     void setColours(const Colours& colours);
     Colours colours() const { return m_colours; }
@@ -44,6 +54,7 @@ signals:
     void activatedWithoutMouse();
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -53,7 +64,9 @@ protected:
 
 private:
     void applyColours();
+    int captionFlags() const;
 
+    QString m_caption;
     Colours m_colours;
 };
 

@@ -83,6 +83,10 @@ void FrmChoix::createToolbar()
     PctChoix->setAutoFillBackground(true);
     PctChoix->setMouseTracking(true);
     PctChoix->installEventFilter(this);
+    // The form's font, which the toolbar buttons take from their container
+    // (they lay out an empty caption's height with it): the one the menu
+    // bar and the clock already use, so no other font is loaded for them.
+    PctChoix->setFont(designFont(DesignFamily::MsSansSerif, 8.25));
     Line3 = makeLine(m_surface, palette().color(QPalette::Shadow), 0);
     Line4 = makeLine(m_surface, QColor(224, 224, 224), 1);
     Line3->setObjectName(QStringLiteral("Line3"));

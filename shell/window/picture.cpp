@@ -6,13 +6,14 @@
 
 namespace tess {
 
-QPixmap renderPicture(const QString& resource, QSize size)
+namespace {
+
+QPixmap render(QSvgRenderer& renderer, QSize size)
 {
     const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
     QPixmap pixmap(size * ratio);
     pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
-    QSvgRenderer renderer(resource);
     if (renderer.isValid()) {
         QPainter painter(&pixmap);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -21,11 +22,20 @@ QPixmap renderPicture(const QString& resource, QSize size)
     return pixmap;
 }
 
+}  // namespace
+
+QPixmap renderPicture(const QString& resource, QSize size)
+{
+    QSvgRenderer renderer(resource);
+    return render(renderer, size);
+}
+
 QIcon renderIcon(const QString& resource)
 {
+    QSvgRenderer renderer(resource);  // read once for every size
     QIcon icon;
     for (int side : {16, 22, 32, 48, 64})
-        icon.addPixmap(renderPicture(resource, QSize(side, side)));
+        icon.addPixmap(render(renderer, QSize(side, side)));
     return icon;
 }
 
