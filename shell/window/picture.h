@@ -1,6 +1,9 @@
 #pragma once
 // The program's pictures are SVG resources (data/pictures), drawn at the
-// size a control needs, sharp on high-density screens.
+// size a control needs, sharp on high-density screens. Those the main
+// window shows at its first paint come already drawn at their
+// standard-density sizes (prerenderedpictures.h); any other size or
+// density is drawn from the SVG.
 
 #include <QIcon>
 #include <QPixmap>
