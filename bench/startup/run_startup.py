@@ -3,11 +3,12 @@
 
 Starts each program N times in turn (on the current DISPLAY, e.g. Xvfb),
 measures the time from starting the process to its first painted window,
-the CPU time it had used and its resident memory at that moment, then runs each once idle with the clock
-ticking and reports the CPU it used. Targets: time and memory within 1.3 x
-the empty window's; idle CPU under 0.5 % of one core. Also reports how many
-shared objects each has loaded once painted, and fails when Orvane has
-loaded Qt Multimedia by then (the sounds load it at the first sound only).
+the CPU time and resident memory it had used by then, then runs each once
+idle with the clock ticking and reports the CPU it used. Targets: first
+paint within 1.15 x the empty window's, memory within 1.3 x, idle CPU under
+0.5 % of one core. Also reports how many shared objects each has loaded
+once painted, and fails when Orvane has loaded Qt Multimedia by then (the
+sounds load it at the first sound only).
 
 Usage: run_startup.py <build folder> [runs] [idle seconds]
 """
@@ -70,7 +71,7 @@ def main():
     rss_ratio = statistics.median(results["orvane"][1]) / statistics.median(results["empty"][1])
     cpu_ratio = statistics.median(results["orvane"][2]) / statistics.median(results["empty"][2])
     print(f"ratio   start-up {time_ratio:.2f} x (CPU {cpu_ratio:.2f} x), resident memory {rss_ratio:.2f} x "
-          f"(target 1.3 x)")
+          f"(targets 1.15 x and 1.3 x)")
     for name, found in loaded.items():
         print(f"{name:7} shared objects once painted: {found.get('shared_objects', '?')}, "
               f"Qt Multimedia loaded: {'yes' if found.get('multimedia') == '1' else 'no'}")
