@@ -37,3 +37,34 @@ echo "$out" | grep -q "aucun écran graphique" || { echo "$out"; exit 1; }
 ]=])
   add_test(NAME ${program}_without_display COMMAND sh -c "${check}" $<TARGET_FILE:${program}>)
 endfunction()
+
+# tess_add_termination_test(<program target>)
+# The program, started offscreen in a scratch folder, ends through its event
+# loop on SIGTERM (status 0) instead of being killed by it.
+function(tess_add_termination_test program)
+  set(check [=[
+folder=$(mktemp -d) || exit 1
+trap 'rm -rf "$folder"' EXIT
+QT_QPA_PLATFORM=offscreen "$0" --dossier "$folder" >/dev/null 2>&1 &
+pid=$!
+# Once the program catches SIGTERM (bit 15 of SigCgt), the signal is kept
+# until its event loop runs.
+tries=0
+until mask=$(awk '/^SigCgt:/ {print $2}' /proc/$pid/status 2>/dev/null) &&
+      [ -n "$mask" ] && [ $(( 0x$mask & 0x4000 )) -ne 0 ]; do
+  tries=$((tries + 1))
+  [ $tries -le 600 ] || { echo "SIGTERM jamais attrapé"; kill -KILL $pid; exit 1; }
+  sleep 0.1
+done
+kill -TERM $pid
+tries=0
+while kill -0 $pid 2>/dev/null && [ "$(awk '/^State:/ {print $2}' /proc/$pid/status 2>/dev/null)" != Z ]; do
+  tries=$((tries + 1))
+  [ $tries -le 600 ] || { echo "toujours là 60 s après SIGTERM"; kill -KILL $pid; exit 1; }
+  sleep 0.1
+done
+wait $pid; st=$?
+[ $st -eq 0 ] || { echo "après SIGTERM : statut $st"; exit 1; }
+]=])
+  add_test(NAME ${program}_on_sigterm COMMAND sh -c "${check}" $<TARGET_FILE:${program}>)
+endfunction()

@@ -4,6 +4,7 @@
 #include "platform/frenchtranslation.h"
 #include "platform/programfolder.h"
 #include "platform/qtplatform.h"
+#include "platform/terminationsignals.h"
 #include "shell/window/frmchoix.h"
 #include "shell/window/picture.h"
 #include "shell/window/stickynotes.h"
@@ -13,10 +14,14 @@
 
 int main(int argc, char* argv[])
 {
+    // A shutdown or a `kill` ends the program through its event loop, so that
+    // the notes being typed are written first.
+    tess::catchTerminationSignals();
     if (!tess::startWithDisplayCheck(argc, argv, "Orvane"))
         return 1;
     QApplication application(argc, argv);
     tess::endDisplayCheck();
+    tess::onTerminationSignal(&application, [] { QCoreApplication::quit(); });
     QApplication::setApplicationName(QStringLiteral("Orvane"));
     tess::installFrenchTranslation(application);
 
