@@ -133,6 +133,9 @@ public:
     virtual QString programFolder() const = 0;
     // Full path of a file of the program folder.
     QString programFile(const QString& name) const { return programFolder() + QLatin1Char('/') + name; }
+    // Full path of one of the modules beside the executables, which a window
+    // loads at its first use only (printing, Dep.db); see programmodule.h.
+    virtual QString moduleFile(const QString& fileName) const = 0;
 };
 
 }  // namespace tess

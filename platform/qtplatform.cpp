@@ -1,5 +1,7 @@
 #include "platform/qtplatform.h"
 
+#include <QCoreApplication>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QCryptographicHash>
@@ -374,6 +376,11 @@ QDateTime QtPlatform::now() const
 QString QtPlatform::programFolder() const
 {
     return m_programFolder;
+}
+
+QString QtPlatform::moduleFile(const QString& fileName) const
+{
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + fileName;
 }
 
 }  // namespace tess

@@ -57,6 +57,7 @@ public:
     QDate today() const override;
     QDateTime now() const override;
     QString programFolder() const override;
+    QString moduleFile(const QString& fileName) const override;
 
     // The folder of the autostart entries and of the desktop launchers.
     static QString autostartFolder();

@@ -92,6 +92,8 @@ public:
     void setToday(const QDate& date) { m_now = QDateTime(date, m_now.time()); }
     void setNow(const QDateTime& now) { m_now = now; }
     void setProgramFolder(const QString& folder) { m_programFolder = folder; }
+    // Where moduleFile() looks: the build's own modules unless changed.
+    void setModuleFolder(const QString& folder) { m_moduleFolder = folder; }
     void setTrayAvailable(bool available) { m_trayAvailable = available; }
     // Documents and programs fail when these say so, or when the path is
     // listed in failingPaths.
@@ -161,6 +163,7 @@ public:
     QDate today() const override { return m_now.date(); }
     QDateTime now() const override { return m_now; }
     QString programFolder() const override { return m_programFolder; }
+    QString moduleFile(const QString& fileName) const override { return m_moduleFolder + QLatin1Char('/') + fileName; }
 
 private:
     std::optional<QString> nextChooserAnswer(ChooserRecord record);
@@ -190,6 +193,7 @@ private:
 
     QDateTime m_now{QDate(2024, 1, 15), QTime(9, 30, 0)};
     QString m_programFolder;
+    QString m_moduleFolder = QStringLiteral(TESS_MODULE_DIR);
     bool m_trayAvailable = true;
     bool m_openSucceeds = true;
     bool m_startSucceeds = true;

@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QLibrary>
 
+#include "platform/programmodule.h"
 #include "platform/sound/soundmodule.h"
 
 namespace tess {
@@ -33,15 +33,10 @@ QString SoundPlayer::defaultModulePath()
 void SoundPlayer::load()
 {
     m_state = State::Unavailable;
-    if (m_modulePath.isEmpty() || !QFile::exists(m_modulePath))
-        return;
-    QLibrary module(m_modulePath);
-    module.setLoadHints(QLibrary::PreventUnloadHint);
-    if (!module.load())
-        return;
-    const auto open = reinterpret_cast<soundmodule::OpenFunction>(module.resolve(soundmodule::kOpenSymbol));
-    const auto play = reinterpret_cast<soundmodule::PlayFunction>(module.resolve(soundmodule::kPlaySymbol));
-    const auto close = reinterpret_cast<soundmodule::CloseFunction>(module.resolve(soundmodule::kCloseSymbol));
+    const auto open = reinterpret_cast<soundmodule::OpenFunction>(moduleEntry(m_modulePath, soundmodule::kOpenSymbol));
+    const auto play = reinterpret_cast<soundmodule::PlayFunction>(moduleEntry(m_modulePath, soundmodule::kPlaySymbol));
+    const auto close =
+        reinterpret_cast<soundmodule::CloseFunction>(moduleEntry(m_modulePath, soundmodule::kCloseSymbol));
     if (!open || !play || !close)
         return;
     m_player = open(soundmodule::kVersion);
