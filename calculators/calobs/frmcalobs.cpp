@@ -4,8 +4,7 @@
 
 #include "calculators/calobs/calculcalendrier.h"
 #include "services/window/fonddegrade.h"
-#include "calculators/calobs/impressionpatiente.h"
-#include "calculators/calobs/sourceimprimantesysteme.h"
+#include "calculators/calobs/impressionmodule.h"
 #include "lumenkit/colorref.h"
 #include "lumenkit/lumenbutton.h"
 #include "platform/platform.h"
@@ -68,6 +67,10 @@ QDate versQDate(const std::chrono::year_month_day& d)
 
 }  // namespace
 
+const QString FrmCalObs::kImpressionIndisponible =
+    QStringLiteral("L'impression n'est pas possible : le module d'impression (%1) manque à côté du programme "
+                   "ou ne peut pas être chargé.\n\nRéinstallez Tessaline pour imprimer le calendrier.");
+
 QDate FrmCalObs::premiereDdr() { return versQDate(tess::calobs::premiereDdrPossible()); }
 
 QDate FrmCalObs::derniereDdr() { return versQDate(tess::calobs::derniereDdrPossible()); }
@@ -75,8 +78,7 @@ QDate FrmCalObs::derniereDdr() { return versQDate(tess::calobs::derniereDdrPossi
 FrmCalObs::FrmCalObs(tess::Platform& platform, tess::ShellServices& services, QWidget* parent)
     : QWidget(parent, tess::kCadreCalculatrice),
       m_platform(platform),
-      m_services(services),
-      m_sourceImprimante(std::make_unique<tess::calobs::SourceImprimanteSysteme>())
+      m_services(services)
 {
     setObjectName(QStringLiteral("FrmCalObs"));
     setWindowTitle(QStringLiteral("  Calendrier Obstétrical"));
@@ -92,9 +94,9 @@ FrmCalObs::FrmCalObs(tess::Platform& platform, tess::ShellServices& services, QW
 
 FrmCalObs::~FrmCalObs() = default;
 
-void FrmCalObs::setSourceImprimante(std::unique_ptr<tess::calobs::SourceImprimante> source)
+void FrmCalObs::setImpression(std::unique_ptr<tess::calobs::Impression> impression)
 {
-    m_sourceImprimante = std::move(source);
+    m_impression = std::move(impression);
 }
 
 void FrmCalObs::connectEvents()
@@ -286,11 +288,16 @@ void FrmCalObs::LblCom_Click(int index)
         close();
         return;
     }
+    if (!m_impression)
+        m_impression = tess::calobs::impressionmodule::charger(m_platform);
+    if (!m_impression) {
+        m_platform.messageBox(kImpressionIndisponible.arg(QLatin1String(tess::calobs::impressionmodule::kFileName)),
+                              tess::MessageButtons::Ok, tess::MessageIcon::Warning);
+        return;
+    }
     const tess::ShellSettings& settings = m_services.settings();
-    tess::calobs::ImpressionPatiente impression(m_platform, *m_sourceImprimante);
-    impression.imprimer(m_lstPrint,
-                        {versQt(settings.PractitionerName), versQt(settings.PractitionerCommune)},
-                        m_platform.now());
+    m_impression->imprimer(m_lstPrint, {versQt(settings.PractitionerName), versQt(settings.PractitionerCommune)},
+                           m_platform.now());
 }
 
 void FrmCalObs::closeEvent(QCloseEvent* event)

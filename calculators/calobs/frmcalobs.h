@@ -33,7 +33,7 @@ class ShellServices;
 }  // namespace tess
 
 namespace tess::calobs {
-class SourceImprimante;
+class Impression;
 struct TextesCalendrier;
 }  // namespace tess::calobs
 
@@ -46,6 +46,9 @@ public:
     FrmCalObs(tess::Platform& platform, tess::ShellServices& services, QWidget* parent = nullptr);
     ~FrmCalObs() override;
 
+    // Told when the printing module cannot be loaded (%1: its file name).
+    static const QString kImpressionIndisponible;
+
     // The first and last day of the last period the calendar offers.
     static QDate premiereDdr();
     static QDate derniereDdr();
@@ -55,9 +58,9 @@ public:
     const QStringList& LstPrint() const { return m_lstPrint; }
     // The nine texts as their boxes hold them, line breaks as CR LF.
     tess::calobs::TextesCalendrier textesAffiches() const;
-    // Where "Imprimer" sends the page (the desktop's default printer unless
-    // replaced, by the tests).
-    void setSourceImprimante(std::unique_ptr<tess::calobs::SourceImprimante> source);
+    // What "Imprimer" prints with: the printing module, loaded at the first
+    // print, unless the tests give their own.
+    void setImpression(std::unique_ptr<tess::calobs::Impression> impression);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -119,5 +122,5 @@ private:
     QImage m_fondDegrade;  // painted once at Load when the option is on
     QPointer<QWindow> m_derniereFenetreActive;
     bool m_dejaActivee = false;
-    std::unique_ptr<tess::calobs::SourceImprimante> m_sourceImprimante;
+    std::unique_ptr<tess::calobs::Impression> m_impression;
 };

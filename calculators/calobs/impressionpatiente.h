@@ -5,6 +5,8 @@
 // the file chosen and put in its place only once complete, so a full disk
 // never leaves a truncated file nor loses the one it was to replace.
 
+#include "calculators/calobs/impression.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -22,19 +24,9 @@ namespace tess::calobs {
 
 class SourceImprimante;
 
-struct Praticien {
-    QString nom;
-    QString commune;
-};
-
 class ImpressionPatiente {
 public:
-    enum class Issue {
-        Imprimee,          // sent to the default printer
-        EnregistreeEnPdf,  // no printer: written to the PDF file chosen
-        CalendrierAbsent,  // nothing computed, nothing printed
-        Annulee,           // refused by the user or failed: "Impression annulée !"
-    };
+    using Issue = IssueImpression;
 
     ImpressionPatiente(Platform& platform, SourceImprimante& imprimantes);
 

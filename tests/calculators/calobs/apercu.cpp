@@ -5,7 +5,7 @@
 // clicks "Imprimer" with the real dialogues and the desktop's printer.
 
 #include "calculators/calobs/frmcalobs.h"
-#include "calculators/calobs/sourceimprimante.h"
+#include "calculators/calobs/impressionparsource.h"
 #include "fauxshell.h"
 #include "platform/frenchtranslation.h"
 #include "platform/qtplatform.h"
@@ -41,7 +41,9 @@ int main(int argc, char** argv)
     if (args.contains("agrandi")) shell.reglages.ReducedSize = 0;  // scaled to the screen
 
     auto* fenetre = new FrmCalObs(utilise, shell);
-    if (!imprimer) fenetre->setSourceImprimante(std::make_unique<SansImprimante>());
+    if (!imprimer)
+        fenetre->setImpression(
+            std::make_unique<tess::calobs::ImpressionParSource>(utilise, std::make_unique<SansImprimante>()));
     fenetre->show();
     QObject::connect(fenetre, &QObject::destroyed, &app, &QApplication::quit);
     QTimer::singleShot(500, fenetre, [&] {

@@ -3,6 +3,8 @@
 
 #include "calculators/calobs/frmcalobs.h"
 #include "calculators/calobs/impressionpatiente.h"
+#include "calculators/calobs/impressionmodule.h"
+#include "calculators/calobs/impressionparsource.h"
 #include "calculators/calobs/sourceimprimante.h"
 #include "activation.h"
 #include "fauxshell.h"
@@ -84,6 +86,8 @@ private slots:
     void bullesSelonOption_data();
     void bullesSelonOption();
     void imprimerSansImprimanteEnregistreUnPdf();
+    void imprimerChargeLeModuleAuPremierClic();
+    void imprimerSansModuleLeDit();
     void etiquetteEnfonceePuisRelevee();
     void fondDegradeSelonOption();
     void dateInverseeSousLaSouris();
@@ -360,6 +364,37 @@ void FrmCalObsTest::bullesSelonOption()
     QCOMPARE(controle<QWidget>("LblCom(0)")->toolTip(), QStringLiteral("Imprime pour la patiente"));
 }
 
+// Without a page given by the test, "Imprimer" loads the build's printing
+// module. No printer here (CUPS is pointed nowhere): the module offers the
+// PDF, which is refused.
+void FrmCalObsTest::imprimerChargeLeModuleAuPremierClic()
+{
+    qputenv("CUPS_SERVER", "/nonexistent/cups.sock");
+    QVERIFY(tess::calobs::impressionmodule::charger(*m_platform));
+    QVERIFY(ouvrir());
+    choisirDDR(QDate(2013, 1, 1));
+    m_platform->queueMessageAnswer(MessageAnswer::No);
+    QTest::mouseClick(controle<QPushButton>("LblCom(0)"), Qt::LeftButton);
+    QCOMPARE(int(m_platform->messages().size()), 2);
+    QCOMPARE(m_platform->messages()[0].prompt, tess::calobs::ImpressionPatiente::kProposePdf);
+    QCOMPARE(m_platform->messages()[1].prompt, tess::calobs::ImpressionPatiente::kImpressionAnnulee);
+}
+
+void FrmCalObsTest::imprimerSansModuleLeDit()
+{
+    m_platform->setModuleFolder(QStringLiteral("/nonexistent"));
+    QVERIFY(!tess::calobs::impressionmodule::charger(*m_platform));
+    QVERIFY(ouvrir());
+    choisirDDR(QDate(2013, 1, 1));
+    const QString attendu = FrmCalObs::kImpressionIndisponible.arg(QStringLiteral("libTessalineImpression.so"));
+    for (int clic = 1; clic <= 2; ++clic) {  // tried again at each click, the window still usable
+        QTest::mouseClick(controle<QPushButton>("LblCom(0)"), Qt::LeftButton);
+        QCOMPARE(int(m_platform->messages().size()), clic);
+        QCOMPARE(m_platform->messages().back().prompt, attendu);
+    }
+    QVERIFY(m_fenetre->isVisible());
+}
+
 void FrmCalObsTest::imprimerSansImprimanteEnregistreUnPdf()
 {
     QTemporaryDir dossier;
@@ -367,7 +402,8 @@ void FrmCalObsTest::imprimerSansImprimanteEnregistreUnPdf()
     m_shell->reglages.PractitionerName = "DURAND Claire";
     m_shell->reglages.PractitionerCommune = "Valence";
     QVERIFY(ouvrir());
-    m_fenetre->setSourceImprimante(std::make_unique<SansImprimante>());
+    m_fenetre->setImpression(
+        std::make_unique<tess::calobs::ImpressionParSource>(*m_platform, std::make_unique<SansImprimante>()));
     choisirDDR(QDate(2013, 1, 1));
     m_platform->queueMessageAnswer(MessageAnswer::Yes);
     m_platform->queueChooserAnswer(pdf);
