@@ -1,6 +1,8 @@
 # Install rules and the Debian package (cpack -G DEB in the build folder).
 #
-#   <prefix>/lib/tessaline/    Orvane, score, libLumenkit.so, libTessalineSon.so
+#   <prefix>/lib/tessaline/    Orvane, score, libLumenkit.so, and the modules the
+#                              windows load at first use: libTessalineSon.so,
+#                              libTessalineImpression.so, libTessalineDepDb.so
 #   <prefix>/bin/              links to the two programs
 #   <prefix>/share/tessaline/  the shipped read-only files (saints, help book,
 #                              database); each user's program folder links them
@@ -14,10 +16,11 @@ set(TESS_PACKAGING ${PROJECT_SOURCE_DIR}/packaging)
 set(TESS_APP_ID fr.tessaline.Orvane)
 set(tess_staging ${CMAKE_BINARY_DIR}/packaging)
 
-set_target_properties(Orvane score Lumenkit TessalineSon PROPERTIES INSTALL_RPATH "$ORIGIN")
+set(tess_modules TessalineSon TessalineImpression TessalineDepDb)
+set_target_properties(Orvane score Lumenkit ${tess_modules} PROPERTIES INSTALL_RPATH "$ORIGIN")
 install(TARGETS Orvane score RUNTIME DESTINATION ${TESS_INSTALL_LIB})
 install(TARGETS Lumenkit LIBRARY DESTINATION ${TESS_INSTALL_LIB} NAMELINK_SKIP)
-install(TARGETS TessalineSon LIBRARY DESTINATION ${TESS_INSTALL_LIB})
+install(TARGETS ${tess_modules} LIBRARY DESTINATION ${TESS_INSTALL_LIB})
 
 # Relative links, so that the tree works under any prefix or DESTDIR.
 file(MAKE_DIRECTORY ${tess_staging}/bin)
@@ -94,7 +97,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Loaded at run time, so unseen by dpkg-shlibdeps: the platform plugins,
-# SQLite for the database (the SVG, Multimedia libraries are seen linked).
+# SQLite for the database (the SVG, Multimedia, Print Support and SQL
+# libraries are seen linked, by the programs or their modules).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6sql6-sqlite")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

@@ -7,8 +7,8 @@ the CPU time and resident memory it had used by then, then runs each once
 idle with the clock ticking and reports the CPU it used. Targets: first
 paint within 1.15 x the empty window's, memory within 1.3 x, idle CPU under
 0.5 % of one core. Also reports how many shared objects each has loaded
-once painted, and fails when Orvane has loaded Qt Multimedia by then (the
-sounds load it at the first sound only).
+once painted, and fails when Orvane has loaded Qt Multimedia, Print Support
+or SQL by then (their modules load them at first use only).
 
 Usage: run_startup.py <build folder> [runs] [idle seconds]
 """
@@ -72,16 +72,18 @@ def main():
     cpu_ratio = statistics.median(results["orvane"][2]) / statistics.median(results["empty"][2])
     print(f"ratio   start-up {time_ratio:.2f} x (CPU {cpu_ratio:.2f} x), resident memory {rss_ratio:.2f} x "
           f"(targets 1.15 x and 1.3 x)")
+    later = {"multimedia": "Qt Multimedia", "printsupport": "Qt Print Support", "sql": "Qt SQL"}
     for name, found in loaded.items():
-        print(f"{name:7} shared objects once painted: {found.get('shared_objects', '?')}, "
-              f"Qt Multimedia loaded: {'yes' if found.get('multimedia') == '1' else 'no'}")
+        flags = ", ".join(f"{label}: {'yes' if found.get(key) == '1' else 'no'}" for key, label in later.items())
+        print(f"{name:7} shared objects once painted: {found.get('shared_objects', '?')}, loaded {flags}")
     for name, program in programs.items():
         _, _, rest, _ = start(program, folder, ("--idle", idle))
         idle_line = next((line for line in rest.splitlines() if line.startswith("idle ")), rest.strip())
         print(f"{name:7} idle: {idle_line} (target < 0.5 % for orvane)")
     shutil.rmtree(folder)
-    if loaded["orvane"].get("multimedia") != "0":
-        sys.exit("orvane: Qt Multimedia is loaded at start-up (or the probe did not say)")
+    early = [label for key, label in later.items() if loaded["orvane"].get(key) != "0"]
+    if early:
+        sys.exit(f"orvane: loaded at start-up (or the probe did not say): {', '.join(early)}")
 
 
 if __name__ == "__main__":

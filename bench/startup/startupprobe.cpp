@@ -32,11 +32,15 @@ long residentKilobytes()
     return -1;
 }
 
-// Shared objects mapped into the process, and whether Qt Multimedia is one
-// of them: the sounds load it at the first sound only, never at start-up.
+// Shared objects mapped into the process, and which of the Qt libraries
+// that only later windows need are among them: Multimedia (the sounds),
+// Print Support (printing) and SQL (Dep.db) are loaded by their modules at
+// first use, never at start-up.
 struct SharedObjects {
     int count = 0;
     bool multimedia = false;
+    bool printSupport = false;
+    bool sql = false;
 };
 
 SharedObjects sharedObjects()
@@ -52,8 +56,9 @@ SharedObjects sharedObjects()
             continue;
         const QByteArray path = line.mid(slash);
         paths.insert(path);
-        if (path.contains("/libQt6Multimedia"))
-            found.multimedia = true;
+        found.multimedia = found.multimedia || path.contains("/libQt6Multimedia");
+        found.printSupport = found.printSupport || path.contains("/libQt6PrintSupport");
+        found.sql = found.sql || path.contains("/libQt6Sql");
     }
     found.count = int(paths.size());
     return found;
@@ -82,7 +87,8 @@ void StartupProbe::reportPainted()
     std::fflush(stdout);
     // After the line the runner times.
     const SharedObjects objects = sharedObjects();
-    std::printf("loaded shared_objects=%d multimedia=%d\n", objects.count, objects.multimedia ? 1 : 0);
+    std::printf("loaded shared_objects=%d multimedia=%d printsupport=%d sql=%d\n", objects.count,
+                objects.multimedia ? 1 : 0, objects.printSupport ? 1 : 0, objects.sql ? 1 : 0);
     std::fflush(stdout);
     if (m_idleSeconds <= 0) {
         QCoreApplication::exit(0);

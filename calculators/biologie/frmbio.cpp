@@ -4,6 +4,7 @@
 #include "common/numbers.h"
 #include "lumenkit/lumenbutton.h"
 #include "platform/platform.h"
+#include "services/database/depdbmodule.h"
 #include "services/window/adaptetaille.h"
 #include "services/window/shellservices.h"
 #include "services/window/controlescalcul.h"
@@ -119,7 +120,7 @@ void FrmBio::connectEvents()
 
 void FrmBio::Form_Load()
 {
-    m_base = std::make_unique<tess::depdb::DepDatabase>(m_platform.programFile(QLatin1String(tess::depdb::kFileName)));
+    m_base = tess::depdb::open(m_platform, m_platform.programFile(QLatin1String(tess::depdb::kFileName)));
     chargeListe();
     if (m_services.settings().ReducedSize == 0) tess::AdapteTaille(*this, m_services.scalingFactors());
     setFixedSize(size());

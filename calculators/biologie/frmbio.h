@@ -9,7 +9,7 @@
 //    is copied to the clipboard at once.
 // Closing copies nothing and shows the main window again.
 
-#include "services/database/depdatabase.h"
+#include "services/database/depbase.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -92,7 +92,7 @@ private:
 
     tess::Platform& m_platform;
     tess::ShellServices& m_services;
-    std::unique_ptr<tess::depdb::DepDatabase> m_base;
+    std::unique_ptr<tess::depdb::DepBase> m_base;
 
     QMenuBar* m_menu = nullptr;
     QAction* mnuRespire = nullptr;

@@ -2,7 +2,7 @@
 
 #include "lumenkit/lumenbutton.h"
 #include "platform/platform.h"
-#include "services/database/depdatabase.h"
+#include "services/database/depdbmodule.h"
 #include "services/window/adaptetaille.h"
 #include "services/window/fonddegrade.h"
 #include "services/window/shellservices.h"
@@ -85,7 +85,7 @@ void FrmPF::Form_Load()
     }
     ecritResultat({}, Qt::white, Qt::black);
 
-    m_base = std::make_unique<tess::depdb::DepDatabase>(m_platform.programFile(QLatin1String(tess::depdb::kFileName)));
+    m_base = tess::depdb::open(m_platform, m_platform.programFile(QLatin1String(tess::depdb::kFileName)));
     Selection_Table();
     rechercheReference();
 

@@ -24,7 +24,7 @@ namespace tess {
 class Platform;
 class ShellServices;
 namespace depdb {
-class DepDatabase;
+class DepBase;
 }
 }  // namespace tess
 
@@ -66,7 +66,7 @@ private:
 
     tess::Platform& m_platform;
     tess::ShellServices& m_services;
-    std::unique_ptr<tess::depdb::DepDatabase> m_base;
+    std::unique_ptr<tess::depdb::DepBase> m_base;
 
     QGroupBox* Frame1 = nullptr;
     QRadioButton* OptH = nullptr;

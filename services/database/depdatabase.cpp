@@ -25,13 +25,13 @@ constexpr int kSqliteNotADb = 26;
 
 constexpr int kWriteAttempts = 3;
 
+// Unique in the process even when two copies of this code are loaded (the
+// program's module and a test's own): Qt SQL keeps one list of connections.
 QString uniqueConnectionName()
 {
     static std::atomic<int> counter{0};
-    return QStringLiteral("Dep.db-%1").arg(++counter);
+    return QStringLiteral("Dep.db-%1-%2").arg(quintptr(&counter), 0, 16).arg(++counter);
 }
-
-QString quoted(const QString& path) { return QStringLiteral("« %1 »").arg(path); }
 
 // DEP stored as a number, written as the number ("523", "412,5").
 QString depText(const QVariant& value)
@@ -64,56 +64,6 @@ constexpr char kSelectBiologie[] =
     " FROM \"Biologie\"";
 
 }  // namespace
-
-QString messageFor(Status status, const QString& path)
-{
-    switch (status) {
-    case Status::Ok:
-        return {};
-    case Status::Missing:
-        return QStringLiteral("La base de données %1 est introuvable.\n\n"
-                              "Les valeurs de référence ne peuvent pas être affichées ; "
-                              "réinstallez le programme pour la retrouver.")
-            .arg(quoted(path));
-    case Status::NotADatabase:
-        return QStringLiteral("Le fichier %1 n'est pas une base de données lisible : il est peut-être endommagé.\n\n"
-                              "Il n'a pas été modifié. Remplacez-le par celui du programme.")
-            .arg(quoted(path));
-    case Status::MissingTable:
-        return QStringLiteral("Une table manque dans la base de données %1.\n\n"
-                              "La base n'a pas été modifiée ; réinstallez le programme pour la compléter.")
-            .arg(quoted(path));
-    case Status::ReadOnly:
-        return QStringLiteral("La base de données %1 est en lecture seule.\n\n"
-                              "La modification n'a pas été enregistrée.")
-            .arg(quoted(path));
-    case Status::Busy:
-        return QStringLiteral("La base de données %1 est occupée par un autre programme.\n\n"
-                              "La modification n'a pas été enregistrée ; réessayez dans un instant.")
-            .arg(quoted(path));
-    case Status::Failed:
-        break;
-    }
-    return QStringLiteral("La base de données %1 n'a pas pu être lue ou modifiée.").arg(quoted(path));
-}
-
-const std::vector<QString>& peakFlowTables()
-{
-    static const std::vector<QString> tables = [] {
-        std::vector<QString> names;
-        for (const char* sex : {"H", "F"})
-            for (int age = 15; age <= 85; age += 5) names.push_back(QLatin1String(sex) + QString::number(age));
-        names.push_back(QStringLiteral("ENF"));
-        return names;
-    }();
-    return tables;
-}
-
-bool isPeakFlowTable(const QString& name)
-{
-    const auto& tables = peakFlowTables();
-    return std::find(tables.begin(), tables.end(), name) != tables.end();
-}
 
 DepDatabase::DepDatabase(const QString& path) : m_path(path), m_connection(uniqueConnectionName())
 {

@@ -13,12 +13,17 @@ fail() { echo "ÉCHEC : $*" >&2; exit 1; }
 DESTDIR="$work/root" cmake --install "$build" --prefix /usr >/dev/null
 prefix="$work/root/usr"
 for f in bin/Orvane bin/score lib/tessaline/Orvane lib/tessaline/score lib/tessaline/libLumenkit.so \
-         lib/tessaline/libTessalineSon.so share/tessaline/Saints.txt share/tessaline/Aide_Orvane/index.html \
+         lib/tessaline/libTessalineSon.so lib/tessaline/libTessalineImpression.so \
+         lib/tessaline/libTessalineDepDb.so share/tessaline/Saints.txt share/tessaline/Aide_Orvane/index.html \
          share/applications/fr.tessaline.Orvane.desktop share/metainfo/fr.tessaline.Orvane.metainfo.xml \
          share/icons/hicolor/scalable/apps/fr.tessaline.Orvane.svg share/man/fr/man1/Orvane.1.gz; do
   [ -e "$prefix/$f" ] || fail "$f manque dans l'arbre installé"
 done
 [ "$(readlink "$prefix/bin/Orvane")" = ../lib/tessaline/Orvane ] || fail "lien /usr/bin/Orvane"
+# The modules, loaded at run time, find every library they need.
+for module in "$prefix"/lib/tessaline/libTessaline*.so; do
+  ! ldd "$module" | grep -q "not found" || fail "$(basename "$module") : bibliothèque introuvable"
+done
 
 export HOME="$work/home" QT_QPA_PLATFORM=offscreen
 unset XDG_DATA_HOME TESSALINE_DOSSIER

@@ -651,6 +651,8 @@ void FrmBioTest::baseDefaillante_data()
     QTest::newRow("absente") << "absente" << "La base de données « " << 1;
     QTest::newRow("pas une base") << "pas une base" << "Le fichier « " << 1;
     QTest::newRow("lecture seule") << "lecture seule" << "La base de données « " << 0;
+    // A sound database, but the program's module that opens it is missing.
+    QTest::newRow("module absent") << "module absent" << "La base de données « " << 1;
 }
 
 void FrmBioTest::baseDefaillante()
@@ -666,8 +668,13 @@ void FrmBioTest::baseDefaillante()
     } else if (cas == "lecture seule") {
         base({kCreatinine});
         QVERIFY(QFile::setPermissions(chemin, QFile::ReadOwner | QFile::ReadGroup));
+    } else if (cas == "module absent") {
+        base({kCreatinine});
+        m_platform->setModuleFolder(QStringLiteral("/nonexistent"));
     }
     QVERIFY(ouvrir());
+    if (cas == "module absent")
+        QVERIFY(m_platform->messages().front().prompt.contains("libTessalineDepDb.so"));
     QCOMPARE(int(m_platform->messages().size()), messagesALOuverture);
     if (messagesALOuverture) QVERIFY(m_platform->messages().front().prompt.startsWith(debutMessage));
     QCOMPARE(liste().size(), cas == "lecture seule" ? 1 : 0);

@@ -320,6 +320,8 @@ void FrmPFTest::baseDefaillante_data()
     QTest::newRow("pas une base") << QByteArray("MZ\x90\x00 pas une base SQLite").repeated(100)
                                   << "Le fichier « ";
     QTest::newRow("tables absentes") << QByteArray("vide") << "Une table manque";
+    // A sound database, but the program's module that opens it is missing.
+    QTest::newRow("module absent") << QByteArray("module absent") << "La base de données « ";
 }
 
 void FrmPFTest::baseDefaillante()
@@ -336,6 +338,9 @@ void FrmPFTest::baseDefaillante()
             db.close();
         }
         QSqlDatabase::removeDatabase(QStringLiteral("vide"));
+    } else if (contenu == "module absent") {
+        baseDesSources();
+        m_platform->setModuleFolder(QStringLiteral("/nonexistent"));
     } else if (contenu != "absente") {
         QFile f(chemin);
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -345,6 +350,8 @@ void FrmPFTest::baseDefaillante()
     QCOMPARE(m_platform->messages().size(), std::size_t(1));
     QVERIFY2(m_platform->messages().front().prompt.startsWith(debutMessage),
              qPrintable(m_platform->messages().front().prompt));
+    if (contenu == "module absent")
+        QVERIFY(m_platform->messages().front().prompt.contains("libTessalineDepDb.so"));
     QVERIFY(controle<QLineEdit>("Txt1")->text().isEmpty());
     // The window keeps working: other choices, a measure, no second message.
     controle<QRadioButton>("OptF")->click();
