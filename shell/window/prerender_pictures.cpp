@@ -24,7 +24,7 @@ int main(int argc, char* argv[])
         return 2;
     }
     const QDir pictures(arguments.at(2));
-    static const QRegularExpression spec(QStringLiteral("^([^:/]+\\.svg):(\\d+)x(\\d+)$"));
+    static const QRegularExpression pictureAtSize(QStringLiteral("^([^:/]+\\.svg):(\\d+)x(\\d+)$"));
 
     QString source;
     QTextStream out(&source);
@@ -33,7 +33,7 @@ int main(int argc, char* argv[])
            "namespace tess::prerendered {\n\nnamespace {\n";
     QStringList entries;
     for (const QString& argument : arguments.mid(3)) {
-        const QRegularExpressionMatch match = spec.match(argument);
+        const QRegularExpressionMatch match = pictureAtSize.match(argument);
         if (!match.hasMatch()) {
             std::fprintf(stderr, "prerender_pictures: not <name.svg:WxH>: %s\n", qPrintable(argument));
             return 2;
