@@ -14,4 +14,11 @@ namespace tess {
 // is missing, does not load, or lacks the symbol.
 QFunctionPointer moduleEntry(const QString& path, const char* symbol);
 
+// The same, as the entry point's own function type.
+template <typename Function>
+Function moduleFunction(const QString& path, const char* symbol)
+{
+    return reinterpret_cast<Function>(moduleEntry(path, symbol));
+}
+
 }  // namespace tess

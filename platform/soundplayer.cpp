@@ -33,10 +33,9 @@ QString SoundPlayer::defaultModulePath()
 void SoundPlayer::load()
 {
     m_state = State::Unavailable;
-    const auto open = reinterpret_cast<soundmodule::OpenFunction>(moduleEntry(m_modulePath, soundmodule::kOpenSymbol));
-    const auto play = reinterpret_cast<soundmodule::PlayFunction>(moduleEntry(m_modulePath, soundmodule::kPlaySymbol));
-    const auto close =
-        reinterpret_cast<soundmodule::CloseFunction>(moduleEntry(m_modulePath, soundmodule::kCloseSymbol));
+    const auto open = moduleFunction<soundmodule::OpenFunction>(m_modulePath, soundmodule::kOpenSymbol);
+    const auto play = moduleFunction<soundmodule::PlayFunction>(m_modulePath, soundmodule::kPlaySymbol);
+    const auto close = moduleFunction<soundmodule::CloseFunction>(m_modulePath, soundmodule::kCloseSymbol);
     if (!open || !play || !close)
         return;
     m_player = open(soundmodule::kVersion);

@@ -3,6 +3,7 @@
 #include "platform/frenchtranslation.h"
 #include "platform/programfolder.h"
 #include "platform/qtplatform.h"
+#include "platform/terminationsignals.h"
 #include "shell/window/frmchoix.h"
 #include "shell/window/stickynotes.h"
 #include "startupprobe.h"
@@ -11,7 +12,9 @@
 
 int main(int argc, char* argv[])
 {
+    tess::catchTerminationSignals();
     QApplication application(argc, argv);
+    tess::onTerminationSignal(&application, [] { QCoreApplication::quit(); });
     QApplication::setApplicationName(QStringLiteral("Orvane"));
     tess::installFrenchTranslation(application);
     const tess::ProgramFolderChoice folder = tess::resolveProgramFolder();

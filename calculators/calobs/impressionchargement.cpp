@@ -7,8 +7,8 @@ namespace tess::calobs::impressionmodule {
 
 std::unique_ptr<Impression> charger(Platform& platform)
 {
-    const auto creer = reinterpret_cast<CreateFunction>(
-        moduleEntry(platform.moduleFile(QLatin1String(kFileName)), kCreateSymbol));
+    const auto creer =
+        moduleFunction<CreateFunction>(platform.moduleFile(QLatin1String(kFileName)), kCreateSymbol);
     if (!creer)
         return nullptr;
     return std::unique_ptr<Impression>(creer(kVersion, &platform));

@@ -28,8 +28,8 @@ private:
 
 std::unique_ptr<DepBase> open(Platform& platform, const QString& path)
 {
-    const auto openInModule = reinterpret_cast<module::OpenFunction>(
-        moduleEntry(platform.moduleFile(QLatin1String(kModuleFileName)), module::kOpenSymbol));
+    const auto openInModule = moduleFunction<module::OpenFunction>(
+        platform.moduleFile(QLatin1String(kModuleFileName)), module::kOpenSymbol);
     if (openInModule)
         if (DepBase* base = openInModule(module::kVersion, &path))
             return std::unique_ptr<DepBase>(base);
