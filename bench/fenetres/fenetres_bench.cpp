@@ -1,0 +1,260 @@
+// Every window of both programs, from the call that opens it to its first
+// paint, beside an empty QDialog of the same size opened the same way in
+// the same iteration (built, shown, raised, activated, painted). Run it
+// under Xvfb (xcb) and with QT_QPA_PLATFORM=offscreen:
+//   bench-bin/bench_fenetres [--benchmark_filter=frmIMC]
+// Each row reports the window's median time, and the counter "rapport":
+// that median over the empty dialog's median of the same row. A new window
+// joins the list with one line in fenetres().
+
+#include "calculators/biologie/frmbio.h"
+#include "calculators/calobs/frmcalobs.h"
+#include "calculators/datecalc/frmdate.h"
+#include "calculators/euro/frmeuro.h"
+#include "calculators/imc/frmimc.h"
+#include "calculators/isotretinoin/frmroac.h"
+#include "calculators/peakflow/frmpf.h"
+#include "calculators/ruffier/frmruffier.h"
+#include "desk/notes/enregistrementnote.h"
+#include "desk/notes/frmnotes.h"
+#include "desk/postit/frmap.h"
+#include "desk/postit/postitdesk.h"
+#include "desk/postit/postitwindow.h"
+#include "lumenkit/aboutbox.h"
+#include "platform/scriptedplatform.h"
+#include "score/window/frmmessage.h"
+#include "score/window/frmscore.h"
+#include "services/calendar/frmcalend.h"
+#include "services/database/depdbbuild.h"
+#include "shell/smallwindows/frmapro.h"
+#include "tests/calculators/calobs/fauxshell.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPixmap>
+#include <QPointer>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kNotes = 10000;
+
+// The program folder every window opens on: Dep.db, 10,000 personal notes,
+// three sticky notes.
+struct Contexte {
+    QTemporaryDir dossier;
+    tess::ScriptedPlatform platform;
+    tess::calobs::test::FauxShell principale{platform};
+
+    Contexte()
+    {
+        platform.setProgramFolder(dossier.path());
+        principale.reglages.ReducedSize = -1;
+        QString erreur;
+        const auto dep =
+            tess::depdb::readPeakFlowSource(QStringLiteral(TESS_DEPDB_SOURCES "/peak_flow.csv"), &erreur);
+        const auto bio =
+            tess::depdb::readBiologieSource(QStringLiteral(TESS_DEPDB_SOURCES "/biologie.csv"), &erreur);
+        tess::depdb::buildDatabase(dossier.filePath(QStringLiteral("Dep.db")), dep, bio);
+
+        std::string notes;
+        for (int n = 0; n < kNotes; ++n) {
+            char titre[41];
+            std::snprintf(titre, sizeof titre, "Patient %05d - suivi", (n * 7919) % kNotes);
+            notes += tess::notes::encodeEnregistrement({titre, "Contrôle tensionnel dans trois mois."});
+        }
+        ecris(QStringLiteral("Notes.dat"), notes);
+        ecris(QStringLiteral("Post-It.txt"), "\"Rappeler le laboratoire\"\r\n\"\"\r\n\"\"\r\n");
+    }
+
+    void ecris(const QString& nom, const std::string& octets)
+    {
+        QFile f(dossier.filePath(nom));
+        f.open(QIODevice::WriteOnly);
+        f.write(octets.data(), qint64(octets.size()));
+    }
+};
+
+Contexte& contexte()
+{
+    static Contexte c;
+    return c;
+}
+
+// What an opening gives: the window to watch, and how to close it again.
+struct Ouverte {
+    QWidget* fenetre = nullptr;
+    std::function<void()> ferme;
+};
+
+Ouverte seule(QWidget* w)
+{
+    return {w, [w] {
+                w->close();
+                delete w;
+            }};
+}
+
+Ouverte pageScore(int onglet)
+{
+    contexte().ecris(QStringLiteral("score.ini"), std::to_string(onglet) + "\r\n");
+    contexte().ecris(QStringLiteral("Mess.cfg"), "1\r\n");  // no notice at closing
+    return seule(new tess::score::FrmScore(contexte().platform));
+}
+
+Ouverte notesAutocollantes()
+{
+    auto* bureau = new tess::postit::PostItDesk(contexte().platform);
+    bureau->loadFirstNote();
+    bureau->showNote(0);
+    return {bureau->note(0), [bureau] {
+                bureau->removeTrayIcon();
+                delete bureau;
+            }};
+}
+
+struct Fenetre {
+    const char* nom;
+    std::function<Ouverte()> ouvre;
+};
+
+template <typename F>
+Ouverte calculatrice()
+{
+    return seule(new F(contexte().platform, contexte().principale));
+}
+
+const std::vector<Fenetre>& fenetres()
+{
+    static const std::vector<Fenetre> liste{
+        {"FrmCalObs", calculatrice<FrmCalObs>},
+        {"frmIMC", calculatrice<frmIMC>},
+        {"frmRuffier", calculatrice<frmRuffier>},
+        {"FrmPF", calculatrice<FrmPF>},
+        {"FrmBio", calculatrice<FrmBio>},
+        {"FrmDate", calculatrice<FrmDate>},
+        {"FrmRoAc", calculatrice<FrmRoAc>},
+        {"FrmEuro", calculatrice<FrmEuro>},
+        {"frmNotes_10000", calculatrice<frmNotes>},
+        {"FrmCalend", [] { return seule(new FrmCalend(contexte().platform)); }},
+        {"PostIt", notesAutocollantes},
+        {"FrmAP", [] { return seule(new tess::postit::FrmAP(QPixmap(43, 43))); }},
+        {"FrmApro", [] { return seule(new FrmApro(contexte().platform, false, {1, 0, 0})); }},
+        {"FrmAbout_Lumenkit", [] { return seule(new FrmAbout); }},
+        {"score_LDL", [] { return pageScore(1); }},
+        {"score_Framingham", [] { return pageScore(2); }},
+        {"score_insuffisance", [] { return pageScore(3); }},
+        {"score_HTA", [] { return pageScore(4); }},
+        {"score_FrmMessage", [] { return seule(new tess::score::FrmMessage(contexte().platform)); }},
+    };
+    return liste;
+}
+
+// Notes the first paint of one window.
+class GuettePeinture : public QObject {
+public:
+    QPointer<QWidget> fenetre;
+    bool peinte = false;
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override
+    {
+        if (evenement->type() == QEvent::Paint && fenetre && objet == fenetre.data()) peinte = true;
+        return false;
+    }
+};
+
+GuettePeinture& guette()
+{
+    static GuettePeinture g;
+    return g;
+}
+
+// Opens, waits for the first paint, closes; gives the seconds to the paint
+// and the window's size. Negative when no paint came within 5 s.
+double ouvreEtMesure(const std::function<Ouverte()>& ouvre, QSize* taille = nullptr)
+{
+    guette().peinte = false;
+    guette().fenetre = nullptr;
+    const auto debut = std::chrono::steady_clock::now();
+    Ouverte o = ouvre();
+    guette().fenetre = o.fenetre;
+    if (!o.fenetre->isVisible()) o.fenetre->show();
+    o.fenetre->raise();
+    o.fenetre->activateWindow();
+    QElapsedTimer limite;
+    limite.start();
+    while (!guette().peinte && limite.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    const double secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+    if (taille) *taille = o.fenetre->size();
+    const bool peinte = guette().peinte;
+    o.ferme();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    return peinte ? secondes : -1;
+}
+
+double mediane(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+void mesure(benchmark::State& state, const Fenetre& f)
+{
+    QSize taille;
+    if (ouvreEtMesure(f.ouvre, &taille) < 0) {  // once, unmeasured: files read, size known
+        state.SkipWithError("fenêtre jamais peinte");
+        return;
+    }
+    const auto dialogueVide = [taille] {
+        auto* d = new QDialog;
+        d->resize(taille);
+        return seule(d);
+    };
+    std::vector<double> temps, vides;
+    for (auto _ : state) {
+        const double s = ouvreEtMesure(f.ouvre);
+        const double v = ouvreEtMesure(dialogueVide);
+        if (s < 0 || v < 0) {
+            state.SkipWithError("fenêtre jamais peinte");
+            return;
+        }
+        state.SetIterationTime(s);
+        temps.push_back(s);
+        vides.push_back(v);
+    }
+    state.counters["mediane_ms"] = mediane(temps) * 1e3;
+    state.counters["vide_ms"] = mediane(vides) * 1e3;
+    state.counters["rapport"] = mediane(temps) / mediane(vides);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    application.installEventFilter(&guette());
+    for (const Fenetre& f : fenetres())
+        benchmark::RegisterBenchmark(f.nom, [&f](benchmark::State& s) { mesure(s, f); })
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(20);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
