@@ -298,6 +298,8 @@ const Writer Scratch{"ThroughScratch", rewriteThroughScratch};
 const Writer Append{"Append", append, true};
 const Writer Temporary{"CommittedTemporary", commitATemporary, false, true};
 
+const fs::perms ReadOnlyFolder = fs::perms::owner_read | fs::perms::owner_exec;
+
 // A program folder whose file may lead to a shared folder.
 class Linked : public testing::Test {
 protected:
@@ -327,6 +329,9 @@ struct LinkShape {
     // Makes `link` lead to `target`.
     void (*make)(const fs::path& link, const fs::path& target);
     bool targetExists = true;
+    // Nothing is written beside the link: its folder may be read-only (a
+    // normal user's test, root writing anywhere).
+    bool programFolderReadOnly = false;
 };
 
 void PrintTo(const LinkShape& shape, std::ostream* out) { *out << shape.name; }
@@ -352,6 +357,7 @@ const LinkShape Shapes[] = {
     {"Relative", relativeLink},
     {"ChainOfTwo", chainOfTwo},
     {"Dangling", absoluteLink, false},
+    {"FromAReadOnlyFolder", relativeLink, true, true},
 };
 
 class ThroughALink : public Linked,
@@ -369,6 +375,10 @@ TEST_P(ThroughALink, TheLinkStaysAndTheLinkedFileGetsEveryChange)
     }
     shape.make(link, target);
     const fs::path leadsTo = fs::read_symlink(link);
+    if (shape.programFolderReadOnly) {
+        ASSERT_FALSE(tess::test::runningAsRoot()) << tess::test::RootMessage;
+        fs::permissions(program(), ReadOnlyFolder);
+    }
 
     std::string expected = shape.targetExists && writer.appends ? "old\r\n" : "";
     for (const std::string bytes : {"first\r\n", "second\r\n"}) {
@@ -415,8 +425,6 @@ fs::path oldFile(const fs::path& file)
     EXPECT_TRUE(tess::files::writeFileAtomically(file, "old\r\n"));
     return file;
 }
-
-const fs::perms ReadOnlyFolder = fs::perms::owner_read | fs::perms::owner_exec;
 
 const Refusal Refusals[] = {
     {"ReadOnlyFolder",
