@@ -1,5 +1,6 @@
 #include "common/atomicfile.h"
 #include "tests/common/filesizelimit.h"
+#include "tests/common/foldernames.h"
 #include "tests/common/normaluser.h"
 
 #include <gtest/gtest.h>
@@ -32,14 +33,7 @@ protected:
         fs::permissions(m_folder, fs::perms::owner_all, fs::perm_options::add);
         fs::remove_all(m_folder);
     }
-    std::vector<std::string> names() const
-    {
-        std::vector<std::string> result;
-        for (const auto& entry : fs::directory_iterator(m_folder))
-            result.push_back(entry.path().filename().string());
-        std::sort(result.begin(), result.end());
-        return result;
-    }
+    std::vector<std::string> names() const { return tess::test::namesIn(m_folder); }
     fs::path m_folder;
 };
 
@@ -244,14 +238,7 @@ TEST_F(AtomicFile, ReadStopsAtTheLimitAndRefusesFolders)
 
 // ---- Rewrites behind a link, and the reasons the user is given ----
 
-std::vector<std::string> namesIn(const fs::path& folder)
-{
-    std::vector<std::string> result;
-    for (const auto& entry : fs::directory_iterator(folder))
-        result.push_back(entry.path().filename().string());
-    std::sort(result.begin(), result.end());
-    return result;
-}
+using tess::test::namesIn;
 
 // One way the program writes a file of its folder.
 struct Writer {
@@ -301,13 +288,11 @@ const Writer Temporary{"CommittedTemporary", commitATemporary, false, true};
 const fs::perms ReadOnlyFolder = fs::perms::owner_read | fs::perms::owner_exec;
 
 // A program folder whose file may lead to a shared folder.
-class Linked : public testing::Test {
+class Linked : public AtomicFile {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/tess-linked-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        m_root = pattern;
+        AtomicFile::SetUp();
         fs::create_directory(program());
         fs::create_directory(shared());
     }
@@ -317,11 +302,10 @@ protected:
             std::error_code ignored;
             fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, ignored);
         }
-        fs::remove_all(m_root);
+        AtomicFile::TearDown();
     }
-    fs::path program() const { return m_root / "programme"; }
-    fs::path shared() const { return m_root / "partage"; }
-    fs::path m_root;
+    fs::path program() const { return m_folder / "programme"; }
+    fs::path shared() const { return m_folder / "partage"; }
 };
 
 struct LinkShape {

@@ -9,11 +9,11 @@
 #include "desk/postit/postitfiles.h"
 #include "services/settings/launchentries.h"
 #include "services/settings/settingsstore.h"
+#include "tests/common/foldernames.h"
 #include "tests/common/normaluser.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -96,14 +96,7 @@ const FileWriter Writers[] = {
      [](const fs::path& program) { return outcome(tess::settings::SettingsStore(program).writeScoreTab(3)); }},
 };
 
-std::vector<std::string> namesIn(const fs::path& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
+using tess::test::namesIn;
 
 // A program folder whose file is a link to a file of a shared folder.
 class LinkedFile : public testing::TestWithParam<FileWriter> {
