@@ -329,8 +329,10 @@ WriteResult appendToFile(const std::filesystem::path& path, std::string_view byt
 {
     // Opening follows the links: the bytes go to the end of the last one.
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return failureAt(destinationOf(path), path, errno);
+    if (fd < 0) {
+        const int error = errno;  // before following the links for the message
+        return failureAt(destinationOf(path), path, error);
+    }
     struct stat before {};
     if (::fstat(fd, &before) != 0) {
         const int error = errno;
@@ -346,8 +348,10 @@ WriteResult appendToFile(const std::filesystem::path& path, std::string_view byt
         ::close(fd);
         return failureAt(destinationOf(path), path, error);
     }
-    if (::close(fd) != 0)
-        return failureAt(destinationOf(path), path, errno);
+    if (::close(fd) != 0) {
+        const int error = errno;
+        return failureAt(destinationOf(path), path, error);
+    }
     return WriteResult{true, {}};
 }
 
