@@ -1,11 +1,12 @@
 #include "common/atomicfile.h"
 
+#include "common/systemreason.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <csignal>
-#include <cstring>
 #include <fcntl.h>
 #include <random>
 #include <string>
@@ -20,9 +21,76 @@ constexpr std::string_view TemporaryMark = ".tmp-";
 // A name that clashes this many times in a row is not a clash any more.
 constexpr unsigned MaxNameAttempts = 100;
 
+// The system's own bound on a chain of links.
+constexpr int MaxLinksFollowed = 40;
+
+// Our own failure, beside the errno values: the end of a link is a device,
+// a pipe or a socket, which a rewrite must not replace.
+constexpr int NotARegularFile = -1;
+
+std::string reasonFor(int error)
+{
+    return error == NotARegularFile ? "ce n'est pas un fichier ordinaire" : systemReason(error);
+}
+
 WriteResult failure(int error)
 {
-    return WriteResult{false, std::strerror(error)};
+    return WriteResult{false, reasonFor(error)};
+}
+
+// Where a write to `path` lands: `path` itself, or the end of its chain of
+// symbolic links, so that the link stays and the linked copy (a shared or
+// synchronised folder) gets the change.
+struct Destination {
+    std::filesystem::path target;
+    bool throughLink = false;
+    int error = 0;  // the chain cannot be followed, or ends on a non-file
+};
+
+Destination destinationOf(const std::filesystem::path& path)
+{
+    Destination destination;
+    destination.target = path;
+    for (int hop = 0;; ++hop) {
+        struct stat info {};
+        if (::lstat(destination.target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            break;
+        if (hop == MaxLinksFollowed) {
+            destination.error = ELOOP;
+            return destination;
+        }
+        std::error_code error;
+        const std::filesystem::path next = std::filesystem::read_symlink(destination.target, error);
+        if (error) {
+            destination.error = error.value();
+            return destination;
+        }
+        // A relative link is read from the folder the link is in.
+        destination.target = next.is_absolute() ? next : destination.target.parent_path() / next;
+        destination.throughLink = true;
+    }
+    if (!destination.throughLink)
+        return destination;
+    std::error_code error;
+    if (auto plain = std::filesystem::weakly_canonical(destination.target, error); !error)
+        destination.target = std::move(plain);
+    // A dangling link gets its file created, when the folder allows it; a
+    // folder at the end fails at the rename, as it would without a link.
+    struct stat info {};
+    if (::stat(destination.target.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode))
+        destination.error = NotARegularFile;
+    return destination;
+}
+
+// A failure met while writing to `destination`: the user is told where the
+// file really is when a link led there.
+WriteResult failureAt(const Destination& destination, const std::filesystem::path& path, int error)
+{
+    WriteResult result = failure(error);
+    if (destination.throughLink)
+        result.error += " dans le dossier " + destination.target.parent_path().string() +
+                        ", où mène le lien " + path.filename().string();
+    return result;
 }
 
 // Writes every byte, retrying short writes and interruptions.
@@ -80,6 +148,58 @@ void syncFolderOf(const std::filesystem::path& path)
     }
 }
 
+// Flushes `temporary` and renames it over `target`; 0, or the errno of the
+// failure with the temporary file removed.
+int commitOver(const std::filesystem::path& temporary, const std::filesystem::path& target)
+{
+    int error = 0;
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0 || ::fsync(fd) != 0)
+        error = errno;
+    if (fd >= 0 && ::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0)
+        error = errno;
+    if (error != 0) {
+        ::unlink(temporary.c_str());
+        return error;
+    }
+    // Make the rename itself durable.
+    syncFolderOf(target);
+    return 0;
+}
+
+// Writes `bytes` to a new temporary file beside `target` and renames it
+// over `target` (never following a link there); 0, or the errno of the
+// failure with `target` as it was and no temporary file left.
+int replaceWhole(const std::filesystem::path& target, std::string_view bytes, mode_t mode)
+{
+    std::filesystem::path temporary;
+    const int fd = createTemporary(target, mode, temporary);
+    if (fd < 0)
+        return errno;
+    if (!writeAll(fd, bytes)) {
+        const int error = errno;
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        return error;
+    }
+    if (::close(fd) != 0) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        return error;
+    }
+    return commitOver(temporary, target);
+}
+
+// The permissions of the file being replaced; a new file gets the usual
+// 0666 less the umask.
+mode_t modeToKeep(const std::filesystem::path& target)
+{
+    struct stat old {};
+    return ::stat(target.c_str(), &old) == 0 ? old.st_mode & 07777 : 0666;
+}
+
 // Opens for reading without ever waiting on a pipe or a device; -1 with
 // errno set (EINVAL for anything but a regular file).
 int openRegularForReading(const std::filesystem::path& path)
@@ -121,8 +241,7 @@ ReadResult readWholeFile(const std::filesystem::path& path, std::size_t limit)
             result.status = ReadStatus::Missing;
         } else {
             result.status = ReadStatus::Unreadable;
-            result.error = errno == EINVAL ? "ce n'est pas un fichier ordinaire"
-                                           : std::string(std::strerror(errno));
+            result.error = reasonFor(errno == EINVAL ? NotARegularFile : errno);
         }
         return result;
     }
@@ -137,7 +256,7 @@ ReadResult readWholeFile(const std::filesystem::path& path, std::size_t limit)
                 continue;
             const int error = errno;
             ::close(fd);
-            return ReadResult{ReadStatus::Unreadable, {}, std::strerror(error)};
+            return ReadResult{ReadStatus::Unreadable, {}, systemReason(error)};
         }
         if (got == 0)
             break;
@@ -177,36 +296,43 @@ bool existsButUnreadable(const std::filesystem::path& path)
 
 WriteResult writeFileAtomically(const std::filesystem::path& path, std::string_view bytes)
 {
-    // Keep the permissions of the file being replaced; new files get the
-    // usual 0666 less the umask.
-    mode_t mode = 0666;
-    struct stat old {};
-    if (::stat(path.c_str(), &old) == 0)
-        mode = old.st_mode & 07777;
+    const Destination destination = destinationOf(path);
+    if (destination.error != 0)
+        return failureAt(destination, path, destination.error);
+    if (const int error = replaceWhole(destination.target, bytes, modeToKeep(destination.target)))
+        return failureAt(destination, path, error);
+    return WriteResult{true, {}};
+}
 
-    std::filesystem::path temporary;
-    const int fd = createTemporary(path, mode, temporary);
-    if (fd < 0)
-        return failure(errno);
-    if (!writeAll(fd, bytes)) {
+WriteResult replaceThroughScratch(const std::filesystem::path& path, std::string_view scratchName,
+                                  std::string_view bytes)
+{
+    const Destination destination = destinationOf(path);
+    if (destination.error != 0)
+        return failureAt(destination, path, destination.error);
+    std::filesystem::path scratch = destination.target;
+    scratch.replace_filename(scratchName);
+    // Whatever is at the scratch name (a scratch file left by a crash) is
+    // replaced, never followed.
+    if (const int error = replaceWhole(scratch, bytes, modeToKeep(destination.target)))
+        return failureAt(destination, path, error);
+    if (::rename(scratch.c_str(), destination.target.c_str()) != 0) {
         const int error = errno;
-        ::close(fd);
-        ::unlink(temporary.c_str());
-        return failure(error);
+        ::unlink(scratch.c_str());
+        return failureAt(destination, path, error);
     }
-    if (::close(fd) != 0) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        return failure(error);
-    }
-    return commitTemporary(temporary, path);
+    syncFolderOf(destination.target);
+    return WriteResult{true, {}};
 }
 
 WriteResult appendToFile(const std::filesystem::path& path, std::string_view bytes)
 {
+    // Opening follows the links: the bytes go to the end of the last one.
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return failure(errno);
+    if (fd < 0) {
+        const int error = errno;  // before following the links for the message
+        return failureAt(destinationOf(path), path, error);
+    }
     struct stat before {};
     if (::fstat(fd, &before) != 0) {
         const int error = errno;
@@ -220,20 +346,27 @@ WriteResult appendToFile(const std::filesystem::path& path, std::string_view byt
         if (::ftruncate(fd, before.st_size) == 0)
             ::fsync(fd);
         ::close(fd);
-        return failure(error);
+        return failureAt(destinationOf(path), path, error);
     }
-    if (::close(fd) != 0)
-        return failure(errno);
+    if (::close(fd) != 0) {
+        const int error = errno;
+        return failureAt(destinationOf(path), path, error);
+    }
     return WriteResult{true, {}};
 }
 
 std::optional<std::filesystem::path> createTemporaryBeside(const std::filesystem::path& path,
                                                            std::string& error)
 {
+    const Destination destination = destinationOf(path);
+    if (destination.error != 0) {
+        error = failureAt(destination, path, destination.error).error;
+        return std::nullopt;
+    }
     std::filesystem::path temporary;
-    const int fd = createTemporary(path, 0666, temporary);
+    const int fd = createTemporary(destination.target, modeToKeep(destination.target), temporary);
     if (fd < 0) {
-        error = std::strerror(errno);
+        error = failureAt(destination, path, errno).error;
         return std::nullopt;
     }
     ::close(fd);
@@ -243,21 +376,12 @@ std::optional<std::filesystem::path> createTemporaryBeside(const std::filesystem
 WriteResult commitTemporary(const std::filesystem::path& temporary,
                             const std::filesystem::path& path)
 {
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0 || ::fsync(fd) != 0) {
-        const int error = errno;
-        if (fd >= 0)
-            ::close(fd);
+    const Destination destination = destinationOf(path);
+    const int error = destination.error != 0 ? destination.error : commitOver(temporary, destination.target);
+    if (error != 0) {
         ::unlink(temporary.c_str());
-        return failure(error);
+        return failureAt(destination, path, error);
     }
-    if (::close(fd) != 0 || ::rename(temporary.c_str(), path.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        return failure(error);
-    }
-    // Make the rename itself durable.
-    syncFolderOf(path);
     return WriteResult{true, {}};
 }
 

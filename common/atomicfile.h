@@ -4,6 +4,14 @@
 // to a temporary file in the same folder, is flushed to disk, then renamed
 // over the old file in one step.
 //
+// A file reached through a symbolic link (a shared or synchronised folder)
+// is rewritten where the chain of links ends: the temporary file goes beside
+// that file and is renamed there, so the link stays and the linked copy gets
+// every change. Where that folder cannot be written the rewrite fails with
+// both files whole. A dangling link gets the file it names created, when its
+// folder exists and can be written. A link that ends on a device, a pipe or
+// a socket is refused, never replaced.
+//
 // Reads never block: only regular files are read, so a named pipe or a
 // device put in place of a settings file cannot hang the program.
 
@@ -54,7 +62,7 @@ bool existsButUnreadable(const std::filesystem::path& path);
 
 struct WriteResult {
     bool ok = false;
-    std::string error;  // system's reason when !ok, for the user's message
+    std::string error;  // French reason when !ok, for the user's message
     explicit operator bool() const { return ok; }
 };
 
@@ -62,6 +70,13 @@ struct WriteResult {
 // same folder, flushed, renamed). On failure the old file is left as it was
 // and no temporary file is left behind.
 WriteResult writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+// For the rewrites whose scratch file has a name of its own (phone.tmp,
+// TmpAppli.ini): `bytes` are written whole to `scratchName` beside the
+// file, flushed, then that scratch file is renamed over the file. A crash
+// leaves either the old file or the new one, and at most the scratch file.
+WriteResult replaceThroughScratch(const std::filesystem::path& path, std::string_view scratchName,
+                                  std::string_view bytes);
 
 // Appends `bytes` at the end of the file, creating it when missing. When
 // the write fails part-way (full disk), the file is cut back to its old

@@ -2,9 +2,9 @@
 
 #include "common/atomicfile.h"
 #include "common/cp1252.h"
+#include "common/systemreason.h"
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -13,7 +13,7 @@
 namespace tess::notes {
 namespace {
 
-std::string raison(int erreur) { return std::strerror(erreur); }
+std::string raison(int erreur) { return systemReason(erreur); }
 
 void fermer(int& fd)
 {
@@ -167,19 +167,9 @@ Resultat FichierNotes::supprimer(std::size_t n)
     reste.erase((n - 1) * kTailleEnregistrement, kTailleEnregistrement);
     // The new file is made whole and flushed as phone.tmp, then takes the
     // place of Notes.dat in one rename: a crash leaves one or the other.
-    // A phone.tmp left by an interrupted removal is simply replaced.
-    const std::filesystem::path temporaire = m_dossier / kNomTemporaire;
-    if (const files::WriteResult ecrit = files::writeFileAtomically(temporaire, reste); !ecrit)
+    // Behind a link, both happen in the linked file's folder.
+    if (const files::WriteResult ecrit = files::replaceThroughScratch(chemin(), kNomTemporaire, reste); !ecrit)
         return Resultat{false, ecrit.error};
-    if (::rename(temporaire.c_str(), chemin().c_str()) != 0) {
-        const int erreur = errno;
-        ::unlink(temporaire.c_str());
-        return Resultat{false, raison(erreur)};
-    }
-    if (const int dossier = ::open(m_dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dossier >= 0) {
-        ::fsync(dossier);  // the rename itself reaches the disk
-        ::close(dossier);
-    }
     m_octets = std::move(reste);
     // The file we held is gone; hold the new one.
     fermer(m_fichier);

@@ -2,6 +2,7 @@
 
 #include "common/cp1252.h"
 #include "common/lineform.h"
+#include "common/systemreason.h"
 
 namespace tess::settings {
 
@@ -53,7 +54,7 @@ files::WriteResult LaunchEntryFile::append(const LaunchEntry& entry) const
     std::error_code error;
     std::filesystem::create_directories(folder(), error);
     if (error)
-        return files::WriteResult{false, error.message()};
+        return files::WriteResult{false, systemReason(error)};
     const files::ReadResult old = files::readWholeFile(path());
     if (old.status == files::ReadStatus::Unreadable || old.status == files::ReadStatus::TooLarge)
         return refused(old);
@@ -86,17 +87,7 @@ files::WriteResult LaunchEntryFile::remove(const LaunchEntry& entry) const
         }
     }
     // TmpAppli.ini is written whole, then renamed over Appli.ini in one step.
-    const auto scratch = folder() / ScratchName;
-    auto written = files::writeFileAtomically(scratch, lineform::joinLines(lines));
-    if (!written)
-        return written;
-    std::error_code error;
-    std::filesystem::rename(scratch, path(), error);
-    if (error) {
-        std::filesystem::remove(scratch, error);
-        return files::WriteResult{false, "renommage de TmpAppli.ini impossible"};
-    }
-    return written;
+    return files::replaceThroughScratch(path(), ScratchName, lineform::joinLines(lines));
 }
 
 }  // namespace tess::settings

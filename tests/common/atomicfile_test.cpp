@@ -1,9 +1,14 @@
 #include "common/atomicfile.h"
 #include "tests/common/filesizelimit.h"
+#include "tests/common/foldernames.h"
+#include "tests/common/normaluser.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
+#include <tuple>
+#include <vector>
 #include <fcntl.h>
 #include <filesystem>
 #include <future>
@@ -28,14 +33,7 @@ protected:
         fs::permissions(m_folder, fs::perms::owner_all, fs::perm_options::add);
         fs::remove_all(m_folder);
     }
-    std::vector<std::string> names() const
-    {
-        std::vector<std::string> result;
-        for (const auto& entry : fs::directory_iterator(m_folder))
-            result.push_back(entry.path().filename().string());
-        std::sort(result.begin(), result.end());
-        return result;
-    }
+    std::vector<std::string> names() const { return tess::test::namesIn(m_folder); }
     fs::path m_folder;
 };
 
@@ -64,35 +62,6 @@ TEST_F(AtomicFile, KeepsThePermissionsOfTheReplacedFile)
     ASSERT_TRUE(tess::files::writeFileAtomically(file, "y"));
     EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
-}
-
-TEST_F(AtomicFile, ReadOnlyFolderFailsWithAReasonAndKeepsTheOldFile)
-{
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only folders";
-    const fs::path file = m_folder / "ORV.cfg";
-    ASSERT_TRUE(tess::files::writeFileAtomically(file, "old\r\n"));
-    fs::permissions(m_folder, fs::perms::owner_read | fs::perms::owner_exec);
-    const auto result = tess::files::writeFileAtomically(file, "new\r\n");
-    EXPECT_FALSE(result);
-    EXPECT_FALSE(result.error.empty());
-    EXPECT_EQ(tess::files::readFile(file), "old\r\n");
-    fs::permissions(m_folder, fs::perms::owner_all);
-    EXPECT_EQ(names(), std::vector<std::string>{"ORV.cfg"});
-}
-
-TEST_F(AtomicFile, AFolderInTheWayFailsAndLeavesNoTemporaryFile)
-{
-    fs::create_directory(m_folder / "ORV.cfg");
-    const auto result = tess::files::writeFileAtomically(m_folder / "ORV.cfg", "x\r\n");
-    EXPECT_FALSE(result);
-    EXPECT_FALSE(result.error.empty());
-    EXPECT_EQ(names(), std::vector<std::string>{"ORV.cfg"});
-}
-
-TEST_F(AtomicFile, MissingFolderFails)
-{
-    EXPECT_FALSE(tess::files::writeFileAtomically(m_folder / "absent" / "x.cfg", "x"));
 }
 
 TEST_F(AtomicFile, AppendCreatesThenExtends)
@@ -265,6 +234,302 @@ TEST_F(AtomicFile, ReadStopsAtTheLimitAndRefusesFolders)
     EXPECT_EQ(tess::files::readFile(file, 100)->size(), 100u);
     EXPECT_EQ(tess::files::readFile(m_folder), std::nullopt);
     EXPECT_EQ(tess::files::readFile(m_folder / "absent"), std::nullopt);
+}
+
+// ---- Rewrites behind a link, and the reasons the user is given ----
+
+using tess::test::namesIn;
+
+// One way the program writes a file of its folder.
+struct Writer {
+    const char* name;
+    tess::files::WriteResult (*write)(const fs::path& file, const std::string& bytes);
+    bool appends = false;
+    bool filledByAnotherLibrary = false;  // which tells its own write failures
+};
+
+tess::files::WriteResult rewrite(const fs::path& file, const std::string& bytes)
+{
+    return tess::files::writeFileAtomically(file, bytes);
+}
+
+tess::files::WriteResult rewriteThroughScratch(const fs::path& file, const std::string& bytes)
+{
+    return tess::files::replaceThroughScratch(file, "phone.tmp", bytes);
+}
+
+tess::files::WriteResult append(const fs::path& file, const std::string& bytes)
+{
+    return tess::files::appendToFile(file, bytes);
+}
+
+// As the printer does: another library fills a temporary file by its name,
+// which is then committed (and removed when the filling fails).
+tess::files::WriteResult commitATemporary(const fs::path& file, const std::string& bytes)
+{
+    std::string error;
+    const auto temporary = tess::files::createTemporaryBeside(file, error);
+    if (!temporary)
+        return {false, error};
+    if (auto filled = tess::files::writeFileAtomically(*temporary, bytes); !filled) {
+        fs::remove(*temporary);
+        return filled;
+    }
+    return tess::files::commitTemporary(*temporary, file);
+}
+
+void PrintTo(const Writer& writer, std::ostream* out) { *out << writer.name; }
+
+const Writer Rewrite{"Rewrite", rewrite};
+const Writer Scratch{"ThroughScratch", rewriteThroughScratch};
+const Writer Append{"Append", append, true};
+const Writer Temporary{"CommittedTemporary", commitATemporary, false, true};
+
+const fs::perms ReadOnlyFolder = fs::perms::owner_read | fs::perms::owner_exec;
+
+// A program folder whose file may lead to a shared folder.
+class Linked : public AtomicFile {
+protected:
+    void SetUp() override
+    {
+        AtomicFile::SetUp();
+        fs::create_directory(program());
+        fs::create_directory(shared());
+    }
+    void TearDown() override
+    {
+        for (const auto& folder : {program(), shared()}) {
+            std::error_code ignored;
+            fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, ignored);
+        }
+        AtomicFile::TearDown();
+    }
+    fs::path program() const { return m_folder / "programme"; }
+    fs::path shared() const { return m_folder / "partage"; }
+};
+
+struct LinkShape {
+    const char* name;
+    // Makes `link` lead to `target`.
+    void (*make)(const fs::path& link, const fs::path& target);
+    bool targetExists = true;
+    // Nothing is written beside the link: its folder may be read-only (a
+    // normal user's test, root writing anywhere).
+    bool programFolderReadOnly = false;
+};
+
+void PrintTo(const LinkShape& shape, std::ostream* out) { *out << shape.name; }
+
+void absoluteLink(const fs::path& link, const fs::path& target) { fs::create_symlink(target, link); }
+
+void relativeLink(const fs::path& link, const fs::path& target)
+{
+    fs::create_symlink(target.lexically_relative(link.parent_path()), link);
+}
+
+// A relative link to an absolute link in a third folder.
+void chainOfTwo(const fs::path& link, const fs::path& target)
+{
+    const fs::path relay = link.parent_path().parent_path() / "relais" / link.filename();
+    fs::create_directory(relay.parent_path());
+    fs::create_symlink(target, relay);
+    fs::create_symlink(relay.lexically_relative(link.parent_path()), link);
+}
+
+const LinkShape Shapes[] = {
+    {"Absolute", absoluteLink},
+    {"Relative", relativeLink},
+    {"ChainOfTwo", chainOfTwo},
+    {"Dangling", absoluteLink, false},
+    {"FromAReadOnlyFolder", relativeLink, true, true},
+};
+
+class ThroughALink : public Linked,
+                     public testing::WithParamInterface<std::tuple<Writer, LinkShape>> {};
+
+// The link stays, and the linked copy gets this change and the next ones.
+TEST_P(ThroughALink, TheLinkStaysAndTheLinkedFileGetsEveryChange)
+{
+    const auto& [writer, shape] = GetParam();
+    const fs::path link = program() / "Notes.dat";
+    const fs::path target = shared() / "Notes.dat";
+    if (shape.targetExists) {
+        ASSERT_TRUE(tess::files::writeFileAtomically(target, "old\r\n"));
+        fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    }
+    shape.make(link, target);
+    const fs::path leadsTo = fs::read_symlink(link);
+    if (shape.programFolderReadOnly) {
+        ASSERT_FALSE(tess::test::runningAsRoot()) << tess::test::RootMessage;
+        fs::permissions(program(), ReadOnlyFolder);
+    }
+
+    std::string expected = shape.targetExists && writer.appends ? "old\r\n" : "";
+    for (const std::string bytes : {"first\r\n", "second\r\n"}) {
+        const auto result = writer.write(link, bytes);
+        ASSERT_TRUE(result) << result.error;
+        expected = writer.appends ? expected + bytes : bytes;
+        ASSERT_TRUE(fs::is_symlink(link));
+        EXPECT_EQ(fs::read_symlink(link), leadsTo);
+        EXPECT_EQ(tess::files::readFile(target), expected);
+    }
+    EXPECT_EQ(namesIn(program()), std::vector<std::string>{"Notes.dat"});
+    EXPECT_EQ(namesIn(shared()), std::vector<std::string>{"Notes.dat"});
+    if (shape.targetExists) {
+        EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, ThroughALink,
+                         testing::Combine(testing::Values(Rewrite, Scratch, Append, Temporary),
+                                          testing::ValuesIn(Shapes)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    std::get<1>(info.param).name;
+                         });
+
+// A rewrite that cannot be done: the user is told why in French, and
+// nothing changes, neither the file nor the link nor the folders.
+struct Refusal {
+    const char* name;
+    // Sets the fault up in a program folder and its shared folder; gives the
+    // path that is written to.
+    fs::path (*setUp)(const fs::path& program, const fs::path& shared);
+    const char* reason;
+    bool namesTheLinkedFolder = false;
+    bool needsNormalUser = false;  // root writes into read-only folders
+    rlim_t sizeLimit = 0;          // a full disk, for root too
+};
+
+void PrintTo(const Refusal& refusal, std::ostream* out) { *out << refusal.name; }
+
+fs::path oldFile(const fs::path& file)
+{
+    EXPECT_TRUE(tess::files::writeFileAtomically(file, "old\r\n"));
+    return file;
+}
+
+const Refusal Refusals[] = {
+    {"ReadOnlyFolder",
+     [](const fs::path& program, const fs::path&) {
+         const fs::path file = oldFile(program / "ORV.cfg");
+         fs::permissions(program, ReadOnlyFolder);
+         return file;
+     },
+     "permission refusée", false, true},
+    {"ReadOnlyLinkedFolder",
+     [](const fs::path& program, const fs::path& shared) {
+         fs::create_symlink(oldFile(shared / "ORV.cfg"), program / "ORV.cfg");
+         fs::permissions(shared, ReadOnlyFolder);
+         return program / "ORV.cfg";
+     },
+     "permission refusée", true, true},
+    {"FullDisk",
+     [](const fs::path& program, const fs::path&) { return oldFile(program / "ORV.cfg"); },
+     "fichier trop volumineux", false, false, 8},
+    {"FullDiskBehindALink",
+     [](const fs::path& program, const fs::path& shared) {
+         fs::create_symlink(oldFile(shared / "ORV.cfg"), program / "ORV.cfg");
+         return program / "ORV.cfg";
+     },
+     "fichier trop volumineux", true, false, 8},
+    {"FolderInTheWay",
+     [](const fs::path& program, const fs::path&) {
+         fs::create_directory(program / "ORV.cfg");
+         return program / "ORV.cfg";
+     },
+     "c'est un dossier"},
+    {"MissingFolder",
+     [](const fs::path& program, const fs::path&) { return program / "absent" / "ORV.cfg"; },
+     "fichier ou dossier introuvable"},
+    {"LinkToAMissingFolder",
+     [](const fs::path& program, const fs::path& shared) {
+         fs::create_symlink(shared / "absent" / "ORV.cfg", program / "ORV.cfg");
+         return program / "ORV.cfg";
+     },
+     "fichier ou dossier introuvable", true},
+    {"LinkLoop",
+     [](const fs::path& program, const fs::path&) {
+         fs::create_symlink("ORV.cfg", program / "ORV.cfg");
+         return program / "ORV.cfg";
+     },
+     "trop de liens symboliques"},
+    // Replacing the device would harm the whole system when run as root.
+    {"LinkToADevice",
+     [](const fs::path& program, const fs::path&) {
+         fs::create_symlink("/dev/null", program / "ORV.cfg");
+         return program / "ORV.cfg";
+     },
+     "ce n'est pas un fichier ordinaire"},
+};
+
+class Refused : public Linked, public testing::WithParamInterface<std::tuple<Writer, Refusal>> {};
+
+TEST_P(Refused, SaysWhyInFrenchAndChangesNothing)
+{
+    const auto& [writer, refusal] = GetParam();
+    if (refusal.needsNormalUser) {
+        ASSERT_FALSE(tess::test::runningAsRoot()) << tess::test::RootMessage;
+    }
+    const fs::path file = refusal.setUp(program(), shared());
+    const auto entryAt = [](const fs::path& path) {
+        const auto status = fs::symlink_status(path);
+        return std::pair{status.type(), fs::is_symlink(status) ? fs::read_symlink(path) : fs::path()};
+    };
+    const auto entryBefore = entryAt(file);
+    const auto contentBefore = tess::files::readFile(file);
+    std::vector<std::string> programBefore = namesIn(program()), sharedBefore = namesIn(shared());
+
+    tess::files::WriteResult result;
+    {
+        std::optional<FileSizeLimit> limit;
+        if (refusal.sizeLimit != 0) {
+            ASSERT_TRUE(limit.emplace(refusal.sizeLimit).active());
+        }
+        result = writer.write(file, std::string(100, 'x'));
+    }
+    EXPECT_FALSE(result);
+    EXPECT_NE(result.error.find(refusal.reason), std::string::npos) << result.error;
+    if (refusal.namesTheLinkedFolder) {
+        EXPECT_NE(result.error.find(fs::weakly_canonical(shared()).string()), std::string::npos) << result.error;
+        EXPECT_NE(result.error.find("lien ORV.cfg"), std::string::npos) << result.error;
+    }
+    EXPECT_EQ(entryAt(file), entryBefore);
+    EXPECT_EQ(tess::files::readFile(file), contentBefore);
+    EXPECT_EQ(fs::status("/dev/null").type(), fs::file_type::character);
+    // No temporary nor scratch file left anywhere.
+    for (const auto& folder : {program(), shared()})
+        fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
+    EXPECT_EQ(namesIn(program()), programBefore);
+    EXPECT_EQ(namesIn(shared()), sharedBefore);
+}
+
+std::vector<std::tuple<Writer, Refusal>> refusedWrites()
+{
+    std::vector<std::tuple<Writer, Refusal>> cases;
+    for (const Writer& writer : {Rewrite, Scratch, Temporary})
+        for (const Refusal& refusal : Refusals)
+            if (!(writer.filledByAnotherLibrary && refusal.sizeLimit != 0))
+                cases.emplace_back(writer, refusal);
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, Refused, testing::ValuesIn(refusedWrites()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    std::get<1>(info.param).name;
+                         });
+
+// A real full disk: the end of the link is /dev/full, where every write
+// fails with "no space left".
+TEST_F(Linked, AnAppendToAFullDiskSaysSoInFrench)
+{
+    fs::create_symlink("/dev/full", program() / "Appli.ini");
+    const auto result = tess::files::appendToFile(program() / "Appli.ini", "Agenda\r\n");
+    EXPECT_FALSE(result);
+    EXPECT_NE(result.error.find("plus de place sur le disque"), std::string::npos) << result.error;
+    EXPECT_EQ(fs::status("/dev/full").type(), fs::file_type::character);
 }
 
 }  // namespace
