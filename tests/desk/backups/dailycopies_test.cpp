@@ -259,10 +259,10 @@ TEST(Restore, RefusedWhileAWindowHoldsTheNotes)
     folder.write("Notes.dat", record("Une", ""));
     ASSERT_TRUE(takeDailyCopy(folder.path(), on(2026, 12, 15)));
     folder.write("Notes.dat", record("Deux", ""));
-    const auto before = folder.contents();
     {
         tess::notes::FichierNotes open(folder.path());  // as a notes window holds it
         ASSERT_TRUE(open.modifiable());
+        const auto before = folder.contents();
         const RestoreResult refused = restoreCopy(folder.path(), CopyId{on(2026, 12, 15)}, on(2026, 12, 16));
         EXPECT_EQ(refused.status, RestoreResult::Status::NotesOpen);
         EXPECT_EQ(folder.contents(), before);

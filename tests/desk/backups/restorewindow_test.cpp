@@ -20,7 +20,10 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
+
+#include <memory>
 
 using namespace tess;
 
@@ -39,12 +42,20 @@ QWidget* topLevel(const char* name)
     return nullptr;
 }
 
-// The main window with its sticky notes, as Orvane builds them.
+std::unique_ptr<ScriptedPlatform> platformOn(const TestFolder& folder, const QDate& today)
+{
+    auto platform = std::make_unique<ScriptedPlatform>();
+    platform->setProgramFolder(folder.path());
+    platform->setToday(today);
+    return platform;
+}
+
+// The main window with its sticky notes, as Orvane builds them, on a
+// program folder whose date is fixed.
 struct Desk {
     explicit Desk(const TestFolder& folder, const QDate& today = QDate(2026, 12, 16))
+        : owned(platformOn(folder, today))
     {
-        platform.setProgramFolder(folder.path());
-        platform.setToday(today);
     }
     void start()
     {
@@ -54,7 +65,8 @@ struct Desk {
         QApplication::sendEvent(&window, &activate);
     }
 
-    ScriptedPlatform platform;
+    std::unique_ptr<ScriptedPlatform> owned;
+    ScriptedPlatform& platform{*owned};
     StickyNotesLink notes{platform};
     FrmChoix window{platform, notes.hooks()};
 };
@@ -109,7 +121,7 @@ private slots:
         QCOMPARE(messages[1].buttons, MessageButtons::YesNo);
         QVERIFY(messages[1].prompt.startsWith("Rendre aux notes leur état du mercredi 16/12/2026 ?"));
         QVERIFY2(messages[2].prompt.contains("« mercredi 16/12/2026 (copie 2) »"), qPrintable(messages[2].prompt));
-        QCOMPARE(desk.platform.unansweredCount(), 0);
+        QCOMPARE(desk.platform.pendingAnswerCount(), 0);
     }
 
     void answeredNoChangesNothing()
