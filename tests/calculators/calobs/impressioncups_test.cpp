@@ -37,8 +37,8 @@ void ImpressionCupsTest::initTestCase()
 
 void ImpressionCupsTest::pageRecueParLaFile()
 {
-    m_shell->reglages.PractitionerName = QStringLiteral("DURAND Claire");
-    m_shell->reglages.PractitionerCommune = QStringLiteral("Valence");
+    m_shell->reglages.PractitionerName = "DURAND Claire";
+    m_shell->reglages.PractitionerCommune = "Valence";
     QVERIFY(ouvrir());
     auto* calendrier = m_fenetre->findChild<QCalendarWidget*>("Calendar");
     calendrier->setSelectedDate(QDate(2013, 1, 1));

@@ -72,12 +72,13 @@ CONF
 "$cupsd" -f -c "$root/conf/cupsd.conf" -s "$root/conf/cups-files.conf" &
 cupsd_pid=$!
 export CUPS_SERVER=$socket HOME=$root/home
+running() { [ -S "$socket" ] && [ "$(LC_ALL=C lpstat -r 2>/dev/null)" = "scheduler is running" ]; }
 for _ in $(seq 100); do
-  [ -S "$socket" ] && lpstat -r >/dev/null 2>&1 && break
+  running && break
   kill -0 "$cupsd_pid" 2>/dev/null || break
   sleep 0.1
 done
-if ! lpstat -r >/dev/null 2>&1; then
+if ! running; then
   cat "$root/log/error_log" 2>/dev/null | tail -5
   skip "l'ordonnanceur CUPS privé n'a pas pu démarrer"
 fi

@@ -124,6 +124,23 @@ private slots:
         QCOMPARE(desk.platform.pendingAnswerCount(), 0);
     }
 
+    // Reading the notes is no change: no copy pushes an older day out.
+    void readingTheNotesTakesNoCopy()
+    {
+        TestFolder folder;
+        folder.write("Notes.dat", record("Alpha", "un") + record("Bravo", ""));
+        folder.write("Post-It.txt", ",\"un\"\r\n,\"\"\r\n,\"\"\r\n");
+        Desk desk(folder);
+        desk.start();
+        desk.window.menuAction("mnuNotes")->trigger();
+        QWidget* notes = topLevel("frmNotes");
+        QVERIFY(notes);
+        for (int row : {1, 0, 1})
+            notes->findChild<QListWidget*>("LstNotes")->setCurrentRow(row);
+        QVERIFY(notes->close());
+        QVERIFY(!folder.exists("Sauvegardes"));
+    }
+
     void answeredNoChangesNothing()
     {
         TestFolder folder;
