@@ -11,6 +11,7 @@ packages=(
   fonts-dejavu-core fonts-liberation
   qt6-tools-dev qt6-tools-dev-tools designer-qt6 libqt6opengl6-dev
   lintian appstream desktop-file-utils librsvg2-bin weston qt6-wayland
+  cups-daemon cups-client
 )
 missing=()
 for p in "${packages[@]}"; do

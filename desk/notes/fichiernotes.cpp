@@ -143,6 +143,7 @@ Resultat FichierNotes::ecrire(std::size_t n, const Note& note)
     if (n < 1 || n > nombre() + 1) return Resultat{false, "enregistrement hors du fichier"};
     const std::string octets = encodeEnregistrement(note);
     if (n <= nombre() && enregistrement(n) == octets) return {};
+    if (m_avantModification) m_avantModification();
     const std::size_t position = (n - 1) * kTailleEnregistrement;
     if (Resultat r = ecrireA(position, octets); !r) {
         // A record added only in part is taken back, so that the file stays
@@ -163,6 +164,7 @@ Resultat FichierNotes::supprimer(std::size_t n)
 {
     if (!modifiable()) return Resultat{false, "notes en lecture seule"};
     if (n < 1 || n > nombre()) return Resultat{false, "enregistrement hors du fichier"};
+    if (m_avantModification) m_avantModification();
     std::string reste = m_octets;
     reste.erase((n - 1) * kTailleEnregistrement, kTailleEnregistrement);
     // The new file is made whole and flushed as phone.tmp, then takes the

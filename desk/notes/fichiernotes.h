@@ -19,6 +19,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -83,6 +84,9 @@ public:
 
     std::filesystem::path chemin() const { return m_dossier / kNomFichier; }
 
+    // Called before each change of the file (the day's copy of the notes).
+    void avantChaqueModification(std::function<void()> rappel) { m_avantModification = std::move(rappel); }
+
 private:
     void ouvrir();
     void lireTout();
@@ -96,6 +100,7 @@ private:
     std::string m_erreur;
     std::size_t m_octetsCoupes = 0;
     std::string m_octets;  // every record, end to end
+    std::function<void()> m_avantModification;
 };
 
 }  // namespace tess::notes

@@ -1,5 +1,6 @@
 #include "desk/notes/frmnotes.h"
 
+#include "desk/backups/dailycopyhook.h"
 #include "desk/notes/fichiernotes.h"
 #include "desk/notes/texte1252.h"
 #include "lumenkit/lumenbutton.h"
@@ -112,6 +113,7 @@ void frmNotes::Form_Load()
 
     LblD->setText(kAide);
     m_fichier = std::make_unique<FichierNotes>(m_platform.programFolder().toStdString());
+    m_fichier->avantChaqueModification(tess::backups::dailyCopyHook(m_platform));
     direCeQuiEmpecheDEcrire();
     TxtComments->setReadOnly(!modifiable());
 

@@ -1,5 +1,6 @@
 #include "desk/postit/postitdesk.h"
 
+#include "desk/backups/dailycopyhook.h"
 #include "desk/postit/frmap.h"
 #include "desk/postit/postitwindow.h"
 #include "platform/platform.h"
@@ -66,6 +67,7 @@ PostItDesk::PostItDesk(Platform& platform, QObject* parent)
     : QObject(parent), m_platform(platform), m_files(toPath(platform.programFolder())),
       m_notes(defaultNotes())
 {
+    m_files.setBeforeChange(backups::dailyCopyHook(platform));
     createTrayMenu();
     // An edit in progress survives the end of the session and of the program.
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
@@ -369,6 +371,24 @@ void PostItDesk::commitEdits()
     for (auto& window : m_windows)
         if (window->isEditing())
             window->commit(true);
+}
+
+void PostItDesk::reloadFiles()
+{
+    if (!m_loaded)
+        return;  // read when the notes start
+    m_activeNote = 0;
+    bool settingsFound = false;
+    m_notes = m_files.load(&settingsFound);
+    for (int i = 0; i < NoteCount; ++i) {
+        if (i == 0 && !settingsFound)
+            placeDesignedNote1();
+        else
+            m_windows[i]->applyRecordGeometry();
+        loadNote(i);
+    }
+    MajLancerPostIt();
+    MajReduirePostIt();
 }
 
 // --- Reset of places ---------------------------------------------------------------

@@ -75,6 +75,9 @@ public:
     // Every edit in progress written to Post-It.txt, asking nothing: the
     // program or the session ends.
     void commitEdits();
+    // The two files were replaced (a copy of the notes restored): the notes
+    // take their texts, places and sizes from them again.
+    void reloadFiles();
 
     // --- Operations shared by the notes and the menus ------------------------
     bool isLoaded() const { return m_loaded; }

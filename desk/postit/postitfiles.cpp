@@ -301,6 +301,8 @@ PostItFiles::Result PostItFiles::write(const std::filesystem::path& path, const 
 {
     if (bytes == last && files::fileExists(path))
         return {};
+    if (m_beforeChange)
+        m_beforeChange();
     const files::WriteResult written = files::writeFileAtomically(path, bytes);
     if (!written)
         return {false, written.error};

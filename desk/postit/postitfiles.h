@@ -21,6 +21,7 @@
 #include "desk/postit/postitrecords.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,11 +66,15 @@ public:
     Result saveTexts(const Notes& notes);
     Result saveSettings(const Notes& notes);
 
+    // Called before each change of either file (the day's copy of the notes).
+    void setBeforeChange(std::function<void()> hook) { m_beforeChange = std::move(hook); }
+
 private:
     Result write(const std::filesystem::path& path, const std::string& bytes, std::string& last);
 
     std::filesystem::path m_folder;
     std::string m_lastTexts, m_lastSettings;
+    std::function<void()> m_beforeChange;
 };
 
 }  // namespace tess::postit

@@ -53,6 +53,10 @@ public:
         std::function<void()> loadFirstNote;
         std::function<void()> updateMenuEntries;
         std::function<void()> removeTrayIcon;
+        // Around a restore of the notes files: edits in progress written
+        // first, the files read again after.
+        std::function<void()> commitEdits;
+        std::function<void()> reloadFiles;
     };
 
     explicit FrmChoix(Platform& platform, StickyNotesHooks notes = {}, QWidget* parent = nullptr);
@@ -152,6 +156,7 @@ private:
     void openMonthCalendar();
     void openNegatoscope();
     void openPersonalNotes();
+    void restoreNotesBackup();
 
     // Menus
     void mnuReduit_Click();

@@ -47,6 +47,7 @@ void FrmChoix::connectMenus()
     };
     // Windows of the other parts of the program
     on("mnuNotes", [this] { openPersonalNotes(); });
+    on("mnuRestaurerNotes", [this] { restoreNotesBackup(); });
     on("mnuCalendr", [this] { openMonthCalendar(); });
     on("mnuNegato", [this] { openNegatoscope(); });
     // Options

@@ -12,6 +12,7 @@
 #include "calculators/isotretinoin/frmroac.h"
 #include "calculators/peakflow/frmpf.h"
 #include "calculators/ruffier/frmruffier.h"
+#include "desk/backups/restorewindow.h"
 #include "desk/notes/frmnotes.h"
 #include "platform/platform.h"
 #include "services/calendar/frmcalend.h"
@@ -146,6 +147,20 @@ void FrmChoix::openPersonalNotes()
     notes->raise();
     notes->activateWindow();
     hide();
+}
+
+// "Restaurer une sauvegarde…": personal notes open here are closed first
+// (they keep what was typed and let go of Notes.dat); the sticky notes keep
+// their edits, then show what the restored files hold.
+void FrmChoix::restoreNotesBackup()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (qobject_cast<frmNotes*>(window))
+            window->close();
+    if (m_notes.commitEdits)
+        m_notes.commitEdits();
+    if (backups::restoreBackup(m_platform, this) && m_notes.reloadFiles)
+        m_notes.reloadFiles();
 }
 
 }  // namespace tess

@@ -20,7 +20,9 @@ const std::vector<MenuEntryRow>& mainMenuTable()
         {"", "mnuLancerProgramme", "&Lancer", "", Submenu},
         {"mnuLancerProgramme", "mnuProg(0)", "&Explications", "", NoFlag},
         // Clickable titles and tools
-        {"", "mnuNotes", "&Notes", "", BarAction},
+        {"", "mnuMenuNotes", "&Notes", "", Submenu},
+        {"mnuMenuNotes", "mnuNotes", "&Notes personnelles", "", NoFlag},
+        {"mnuMenuNotes", "mnuRestaurerNotes", "&Restaurer une sauvegarde…", "", NoFlag},
         {"", "mnuOutils", "&Autres outils", "", Submenu},
         {"mnuOutils", "mnuCalendr", "C&alendrier", "", NoFlag},
         {"mnuOutils", "mnusep15", "-", "", NoFlag},

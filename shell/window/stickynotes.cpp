@@ -22,6 +22,8 @@ FrmChoix::StickyNotesHooks StickyNotesLink::hooks()
             m_desk.updateMenuEntries();
     };
     hooks.removeTrayIcon = [this] { m_desk.removeTrayIcon(); };
+    hooks.commitEdits = [this] { m_desk.commitEdits(); };
+    hooks.reloadFiles = [this] { m_desk.reloadFiles(); };
     return hooks;
 }
 

@@ -33,6 +33,13 @@ int nombreDePages(const QString& pdf)
     return m.hasMatch() ? m.captured(1).toInt() : 0;
 }
 
+QSizeF taillePagePoints(const QString& pdf)
+{
+    const QRegularExpression taille(R"(^Page size:\s+([\d.]+) x ([\d.]+) pts)", QRegularExpression::MultilineOption);
+    const auto m = taille.match(lancer("pdfinfo", {pdf}));
+    return m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QSizeF();
+}
+
 QList<TextePdf> textesAvecPolices(const QString& pdf)
 {
     // -zoom 1 keeps the coordinates in points.

@@ -4,6 +4,7 @@
 // (pdftohtml -xml, in points from the top-left corner of the page).
 
 #include <QList>
+#include <QSizeF>
 #include <QString>
 
 namespace tess::calobs::test {
@@ -23,5 +24,7 @@ QString texteMisEnPage(const QString& pdf);
 QList<TextePdf> textesAvecPolices(const QString& pdf);
 // Number of pages.
 int nombreDePages(const QString& pdf);
+// Size of the first page in points (A4: 595.3 x 841.9); empty when unread.
+QSizeF taillePagePoints(const QString& pdf);
 
 }  // namespace tess::calobs::test
