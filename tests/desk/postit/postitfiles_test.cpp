@@ -357,8 +357,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "15.75,15.75,15.75,210,4950,3990,1515,210,8115,2940,2940,2940,5250,5250,5250,-2,-2,-2\r\n"},
         RewriteCase{"settings_edited_written", "Post-It.cfg", HandSettings, false, true,
                     "15.75,15.75,15.75,210,4950,100,1515,210,8115,2940,2940,2940,5250,5250,5250,-2,-2,-2\r\n"},
-        RewriteCase{"settings_removed_behind_the_programs_back_written_again", "Post-It.cfg", HandSettings, true,
-                    false, "15.75,15.75,15.75,210,4950,3990,1515,210,8115,2940,2940,2940,5250,5250,5250,-2,-2,-2\r\n"}),
+        RewriteCase{"settings_removed_behind_the_programs_back_written_again", "Post-It.cfg", DefaultSettingsLine,
+                    true, false, DefaultSettingsLine}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A file that is there but was not read whole is never replaced: the notes
