@@ -63,16 +63,10 @@ std::array<std::string, 256> tableCles()
     lettre({0x9A}, "S");
     lettre({0x9C}, "OE");
     lettre({0x9E}, "Z");
+    lettre({0x83}, "F");  // ƒ
+    lettre({0xAA}, "A");  // ª
+    lettre({0xBA}, "O");  // º
     return cles;
-}
-
-std::string cleDeTri(std::string_view titre)
-{
-    static const auto cles = tableCles();
-    std::string cle;
-    cle.reserve(titre.size() + 4);
-    for (const char c : titre) cle += cles[static_cast<unsigned char>(c)];
-    return cle;
 }
 
 }  // namespace
@@ -113,9 +107,18 @@ bool egauxEnCapitales(std::string_view a, std::string_view b)
     return true;
 }
 
-bool commenceEnCapitales(std::string_view texte, std::string_view debut)
+std::string cleSansAccents(std::string_view octets)
 {
-    return texte.size() >= debut.size() && egauxEnCapitales(texte.substr(0, debut.size()), debut);
+    static const auto cles = tableCles();
+    std::string cle;
+    cle.reserve(octets.size() + 4);
+    for (const char c : octets) cle += cles[static_cast<unsigned char>(c)];
+    return cle;
+}
+
+bool commenceSansAccents(std::string_view texte, std::string_view debut)
+{
+    return cleSansAccents(texte).starts_with(cleSansAccents(debut));
 }
 
 std::string_view sansEspacesAutour(std::string_view texte)
@@ -130,7 +133,7 @@ std::vector<std::size_t> ordreAlphabetique(const std::vector<std::string>& titre
 {
     std::vector<std::string> cles;
     cles.reserve(titres.size());
-    for (const std::string& titre : titres) cles.push_back(cleDeTri(titre));
+    for (const std::string& titre : titres) cles.push_back(cleSansAccents(titre));
     std::vector<std::size_t> ordre(titres.size());
     std::iota(ordre.begin(), ordre.end(), std::size_t{0});
     std::stable_sort(ordre.begin(), ordre.end(), [&](std::size_t a, std::size_t b) {

@@ -43,10 +43,17 @@ bool estVierge(std::string_view octets);
 // (a-z, the accented small letters, š, œ, ž, ÿ); other bytes unchanged.
 std::string majuscules(std::string_view octets);
 
-// Comparisons in capitals, without building the capital strings (the list
-// and the search run them over every record).
+// Comparison in capitals, without building the capital strings (the list
+// runs it over every record).
 bool egauxEnCapitales(std::string_view a, std::string_view b);
-bool commenceEnCapitales(std::string_view texte, std::string_view debut);
+
+// The letters of Windows-1252 bytes as the search and the list compare
+// them: capitals without accents, the ligatures spelt out ("Œil" and
+// "oeil" both give "OEIL", "Électro" gives "ELECTRO"); other bytes as
+// they are.
+std::string cleSansAccents(std::string_view octets);
+// True when `texte` begins with `debut`, capitals and accents aside.
+bool commenceSansAccents(std::string_view texte, std::string_view debut);
 
 // Trims the spaces (only spaces) around `texte`.
 std::string_view sansEspacesAutour(std::string_view texte);

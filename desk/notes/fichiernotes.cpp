@@ -4,6 +4,7 @@
 #include "common/cp1252.h"
 #include "common/systemreason.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -21,20 +22,41 @@ void fermer(int& fd)
     fd = -1;
 }
 
-// Every byte of an open file, from its start.
-std::optional<std::string> lireDescripteur(int fd)
+enum class Lecture { Entiere, TropGrande, Impossible };
+
+// The bytes of the open file, read only when it is a regular file (a link
+// to a device or a pipe would never end) and at most kLimiteLecture of
+// them: a longer file gives its first kLimiteLecture bytes, whole records.
+Lecture lireBorne(int fd, std::string& octets, std::string& erreur)
 {
-    std::string contenu;
+    octets.clear();
+    struct stat etat {};
+    if (::fstat(fd, &etat) != 0) {
+        erreur = raison(errno);
+        return Lecture::Impossible;
+    }
+    if (!S_ISREG(etat.st_mode)) {
+        erreur = "ce n'est pas un fichier ordinaire";
+        return Lecture::Impossible;
+    }
     char tampon[65536];
-    for (;;) {
-        const ssize_t lus = ::pread(fd, tampon, sizeof tampon, static_cast<off_t>(contenu.size()));
+    // One byte past the bound tells a longer file, even one that grows.
+    while (octets.size() <= kLimiteLecture) {
+        const std::size_t voulus = std::min(sizeof tampon, kLimiteLecture + 1 - octets.size());
+        const ssize_t lus = ::pread(fd, tampon, voulus, static_cast<off_t>(octets.size()));
         if (lus < 0) {
             if (errno == EINTR) continue;
-            return std::nullopt;
+            erreur = raison(errno);
+            octets.clear();
+            return Lecture::Impossible;
         }
-        if (lus == 0) return contenu;
-        contenu.append(tampon, static_cast<std::size_t>(lus));
+        if (lus == 0) return Lecture::Entiere;
+        octets.append(tampon, static_cast<std::size_t>(lus));
     }
+    octets.resize(kLimiteLecture);
+    erreur = "le fichier dépasse " + std::to_string(kLimiteLecture / 1024) + " Ko (" +
+             std::to_string(kNombreMaximum) + " notes) et n'a pas pu être lu en entier";
+    return Lecture::TropGrande;
 }
 
 }  // namespace
@@ -61,7 +83,8 @@ void FichierNotes::ouvrir()
                              raison(erreur));
         return;
     }
-    m_fichier = ::open(chemin().c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    // Never waits on a pipe or a device: lireTout refuses them.
+    m_fichier = ::open(chemin().c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
     if (m_fichier < 0) {
         passerEnLectureSeule(Acces::LectureSeuleInterdit, raison(errno));
         return;
@@ -76,7 +99,7 @@ void FichierNotes::passerEnLectureSeule(Acces acces, std::string erreur)
     fermer(m_verrou);
     m_acces = acces;
     m_erreur = std::move(erreur);
-    m_fichier = ::open(chemin().c_str(), O_RDONLY | O_CLOEXEC);
+    m_fichier = ::open(chemin().c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (m_fichier < 0) {
         // No file yet is no note yet; anything else cannot be shown at all.
         if (errno != ENOENT) {
@@ -92,17 +115,21 @@ void FichierNotes::passerEnLectureSeule(Acces acces, std::string erreur)
 
 void FichierNotes::lireTout()
 {
-    std::optional<std::string> contenu = lireDescripteur(m_fichier);
-    if (!contenu) {
-        const int erreur = errno;
+    std::string erreur;
+    const Lecture lecture = lireBorne(m_fichier, m_octets, erreur);
+    if (lecture != Lecture::Entiere) {
         fermer(m_fichier);
         fermer(m_verrou);
-        m_acces = Acces::Illisible;
-        m_erreur = raison(erreur);
-        m_octets.clear();
+        if (lecture == Lecture::Impossible) {
+            m_acces = Acces::Illisible;
+            m_erreur = std::move(erreur);
+        } else if (modifiable()) {
+            // Its beginning is shown; the file is never rewritten from it.
+            m_acces = Acces::LectureSeuleInterdit;
+            m_erreur = std::move(erreur);
+        }
         return;
     }
-    m_octets = std::move(*contenu);
     m_octetsCoupes = m_octets.size() % kTailleEnregistrement;
     if (m_octetsCoupes == 0) return;
     // Complete the cut record so that every offset stays a record boundary.
@@ -141,6 +168,8 @@ Resultat FichierNotes::ecrire(std::size_t n, const Note& note)
 {
     if (!modifiable()) return Resultat{false, "notes en lecture seule"};
     if (n < 1 || n > nombre() + 1) return Resultat{false, "enregistrement hors du fichier"};
+    if (n > kNombreMaximum)
+        return Resultat{false, "le fichier des notes est plein (" + std::to_string(kNombreMaximum) + " notes)"};
     const std::string octets = encodeEnregistrement(note);
     if (n <= nombre() && enregistrement(n) == octets) return {};
     if (m_avantModification) m_avantModification();
@@ -185,7 +214,7 @@ std::optional<std::size_t> FichierNotes::chercher(std::string_view debutUtf8) co
     if (debutUtf8.empty() || !cp1252::canEncode(debutUtf8)) return std::nullopt;
     const std::string debut = cp1252::fromUtf8(debutUtf8);
     for (std::size_t n = 1; n <= nombre(); ++n)
-        if (commenceEnCapitales(sansEspacesAutour(titre(n)), debut)) return n;
+        if (commenceSansAccents(sansEspacesAutour(titre(n)), debut)) return n;
     return std::nullopt;
 }
 

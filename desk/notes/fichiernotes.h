@@ -11,6 +11,8 @@
 //   exclusive lock (Notes.lck beside it, released by the system even when
 //   the program is killed); another window, of this program or of another
 //   one on the same folder, opens the notes read-only and says why.
+// - Only a regular file is read (a link to a device or a pipe opens as
+//   unreadable), and at most kLimiteLecture bytes of it.
 // - A file cut in the middle of a record (another program's crash) keeps
 //   every whole record; the cut one is completed with spaces, so that its
 //   title and the start of its text are not lost, and the opening says so.
@@ -29,6 +31,12 @@ namespace tess::notes {
 inline constexpr char kNomFichier[] = "Notes.dat";
 inline constexpr char kNomTemporaire[] = "phone.tmp";
 inline constexpr char kNomVerrou[] = "Notes.lck";
+
+// Notes.dat is read up to this many records (4.75 MB), far more than a
+// practitioner keeps; a longer file opens read-only and is never
+// rewritten, since its end was not read.
+inline constexpr std::size_t kNombreMaximum = 16384;
+inline constexpr std::size_t kLimiteLecture = kNombreMaximum * kTailleEnregistrement;
 
 struct Resultat {
     bool ok = true;
@@ -74,9 +82,9 @@ public:
     // Removes record n, the others keep their order.
     Resultat supprimer(std::size_t n);
 
-    // The first record (from 1) whose title, trimmed and in capitals,
-    // begins with `debut` put in capitals; nothing for an empty `debut` or
-    // one the code page cannot hold.
+    // The first record (from 1) whose title, trimmed, begins with `debut`,
+    // capitals and accents aside ("tel" finds "Téléphones"); nothing for
+    // an empty `debut` or one the code page cannot hold.
     std::optional<std::size_t> chercher(std::string_view debutUtf8) const;
     // The first record whose 40-byte title equals `titre40Utf8` (an item of
     // the list) when both are in capitals.

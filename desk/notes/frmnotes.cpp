@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "services/window/adaptetaille.h"
 #include "services/window/shellservices.h"
+#include "services/window/textetape.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -176,6 +177,7 @@ void frmNotes::ShowCurrentRecord()
     m_texteParProgramme = true;
     TxtComments->setPlainText(sansEspacesAutour(versQt(note.texte)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     m_texteParProgramme = false;
+    m_modifiee = false;
     legendeEnregistrement();
 }
 
@@ -186,13 +188,19 @@ void frmNotes::legendeEnregistrement()
                        .arg(m_compte));
 }
 
+// A note only looked at is not written back: what is shown is trimmed and
+// may not give its record's bytes again.
 void frmNotes::SaveCurrentRecord()
 {
     if (!modifiable()) return;
+    if (!m_modifiee && m_courant <= m_fichier->nombre()) return;
     const Note note{LblName->text().toStdString(),
-                    TxtComments->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toStdString()};
+                    tess::texteTape(*TxtComments).replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toStdString()};
     const tess::notes::Resultat ecrit = m_fichier->ecrire(m_courant, note);
-    if (ecrit) return;
+    if (ecrit) {
+        m_modifiee = false;
+        return;
+    }
     // Nothing typed is lost: the note goes to the clipboard.
     m_platform.setClipboardText(LblName->text() + QStringLiteral("\r\n") + versQt(note.texte));
     m_platform.messageBox(QStringLiteral("La note « %1 » n'a pas pu être enregistrée dans Notes.dat (%2).\n\n"
@@ -291,6 +299,7 @@ void frmNotes::CmdNew_Click()
         metEtatVide(false);
         SaveCurrentRecord();
         LblName->setText(titre);
+        m_modifiee = true;
         SaveCurrentRecord();  // record 1 holds the new note
     } else {
         SaveCurrentRecord();  // keeps the note shown so far
@@ -305,6 +314,7 @@ void frmNotes::CmdNew_Click()
         m_courant = m_compte;
         ShowCurrentRecord();
         LblName->setText(titre);
+        m_modifiee = true;
         SaveCurrentRecord();
     }
     LblName->setAccessibleName(QStringLiteral("Sujet : ") + titre);
@@ -322,7 +332,8 @@ void frmNotes::CmdRechearch_Click()
         QStringLiteral("Tapez les premières lettres du sujet recherché : "), QStringLiteral("Recherche"));
     if (!reponse || reponse->isEmpty()) return;
     const QString capitales = reponse->toUpper();
-    std::optional<std::size_t> trouve = m_fichier->chercher(reponse->toStdString());
+    // A letter the code page lacks is looked for as it is stored ("ő" as "o").
+    std::optional<std::size_t> trouve = m_fichier->chercher(tess::notes::ramenerAuJeuWindows(*reponse).toStdString());
     if (trouve && *trouve > m_compte) trouve.reset();
     if (!trouve) {
         m_platform.messageBox(QStringLiteral("Nom ") + capitales + QStringLiteral(" non trouvé"), MessageButtons::Ok,
@@ -375,7 +386,9 @@ void frmNotes::cmdDelete_Click()
 // at once, so the note shows what will be kept).
 void frmNotes::TxtComments_Change(int position, int /*retires*/, int ajoutes)
 {
-    if (m_texteParProgramme || ajoutes <= 0) return;
+    if (m_texteParProgramme) return;
+    m_modifiee = true;
+    if (ajoutes <= 0) return;
     QTextDocument* document = TxtComments->document();
     QTextCursor curseur(document);
     curseur.setPosition(position);

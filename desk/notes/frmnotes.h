@@ -103,5 +103,6 @@ private:
     bool m_vide = false;
     bool m_ferme = false;
     bool m_texteParProgramme = false;  // the text box is being filled, not typed
+    bool m_modifiee = false;           // typed in, or given a new title, since shown
     std::vector<std::size_t> m_ordre;  // record (from 1) of each line of the list
 };

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScreen>
+#include <QStringList>
 #include <QSvgRenderer>
 
 namespace tess::postit {
@@ -172,6 +173,7 @@ void PostItDesk::loadFirstNote()
     m_activeNote = 0;
     bool settingsFound = false;
     m_notes = m_files.load(&settingsFound);
+    tellHeldFiles();
 
     for (int i = 0; i < NoteCount; ++i)
         m_windows[i] = std::make_unique<PostItWindow>(i, *this);
@@ -333,7 +335,7 @@ void PostItDesk::updateMenuEntries()
 void PostItDesk::saveTexts()
 {
     const auto result = m_files.saveTexts(m_notes);
-    if (!result.ok)
+    if (!result.ok && !result.held)
         tellSaveFailed(QStringLiteral("Le texte des Post-It"), result.error, m_textsFailureTold);
     else
         m_textsFailureTold = false;
@@ -344,11 +346,31 @@ void PostItDesk::saveSettings()
     if (!m_loaded)
         return;
     const auto result = m_files.saveSettings(m_notes);
-    if (!result.ok)
+    if (!result.ok && !result.held)
         tellSaveFailed(QStringLiteral("La taille et la position des Post-It"), result.error,
                        m_settingsFailureTold);
     else
         m_settingsFailureTold = false;
+}
+
+// One message at the start for the files that are kept as they are: the
+// notes work, but nothing typed reaches those files in this session.
+void PostItDesk::tellHeldFiles()
+{
+    const auto held = m_files.heldFiles();
+    if (held.empty())
+        return;
+    QStringList lines;
+    for (const auto& file : held)
+        lines << QStringLiteral("%1 (%2)").arg(QString::fromStdString(file.name),
+                                               QString::fromStdString(file.reason));
+    m_platform.messageBox(
+        QStringLiteral("Ces fichiers des Post-It existent mais n'ont pas pu être lus en entier :\n%1\n\n"
+                       "Ils ne seront pas remplacés pendant cette session, pour ne pas perdre ce qu'ils "
+                       "contiennent : les changements faits aux Post-It ne seront pas enregistrés. Vérifiez "
+                       "leurs droits d'accès et leur taille, puis relancez Orvane.")
+            .arg(lines.join(QLatin1Char('\n'))),
+        MessageButtons::Ok, MessageIcon::Warning);
 }
 
 // Told once until a save succeeds again: a failing disk must not answer

@@ -127,6 +127,7 @@ private:
     void closeWindows();
     void addNoTrayEntries();
     void tellNoTrayOnce();
+    void tellHeldFiles();
     void tellSaveFailed(const QString& what, const std::string& reason, bool& toldFlag);
 
     Platform& m_platform;

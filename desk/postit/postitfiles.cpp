@@ -267,46 +267,77 @@ void readSettings(std::string_view bytes, Notes& notes)
     }
 }
 
-PostItFiles::PostItFiles(std::filesystem::path folder) : m_folder(std::move(folder)) {}
+PostItFiles::PostItFiles(std::filesystem::path folder)
+{
+    m_texts.path = folder / "Post-It.txt";
+    m_settings.path = folder / "Post-It.cfg";
+}
+
+std::optional<std::string> PostItFiles::read(File& file)
+{
+    files::ReadResult result = files::readWholeFile(file.path, ReadLimit);
+    file.held = !result.whole() && result.status != files::ReadStatus::Missing;
+    file.reason = std::move(result.error);
+    file.last.clear();
+    if (result.status == files::ReadStatus::Read || result.status == files::ReadStatus::TooLarge)
+        return std::move(result.bytes);
+    return std::nullopt;
+}
 
 Notes PostItFiles::load(bool* settingsFound)
 {
     Notes notes = defaultNotes();
-    if (const auto texts = files::readFile(textsPath())) {
+    if (const auto texts = read(m_texts)) {
         readTexts(*texts, notes);
-        m_lastTexts = *texts;
+        if (!m_texts.held)
+            m_texts.last = formatTexts(notes);
     }
-    const auto settings = files::readFile(settingsPath());
+    // The settings line is rewritten whole at the first move or key, so
+    // that a line written by hand takes our form; the texts are rewritten
+    // only when a note changes.
+    const auto settings = read(m_settings);
     if (settings) {
         readSettings(*settings, notes);
-        m_lastSettings = *settings;
+        if (!m_settings.held)
+            m_settings.last = *settings;
     }
     if (settingsFound)
         *settingsFound = settings.has_value();
     return notes;
 }
 
+std::vector<PostItFiles::HeldFile> PostItFiles::heldFiles() const
+{
+    std::vector<HeldFile> held;
+    for (const File* file : {&m_texts, &m_settings})
+        if (file->held)
+            held.push_back({file->path.filename().string(), file->reason});
+    return held;
+}
+
 PostItFiles::Result PostItFiles::saveTexts(const Notes& notes)
 {
-    return write(textsPath(), formatTexts(notes), m_lastTexts);
+    return write(m_texts, formatTexts(notes));
 }
 
 PostItFiles::Result PostItFiles::saveSettings(const Notes& notes)
 {
-    return write(settingsPath(), formatSettings(notes), m_lastSettings);
+    return write(m_settings, formatSettings(notes));
 }
 
-PostItFiles::Result PostItFiles::write(const std::filesystem::path& path, const std::string& bytes,
-                                       std::string& last)
+PostItFiles::Result PostItFiles::write(File& file, const std::string& bytes)
 {
-    if (bytes == last && files::fileExists(path))
+    if (file.held)
+        return {false, true, file.reason};
+    // A file removed behind the program's back is written again.
+    if (bytes == file.last && files::fileExists(file.path))
         return {};
     if (m_beforeChange)
         m_beforeChange();
-    const files::WriteResult written = files::writeFileAtomically(path, bytes);
+    const files::WriteResult written = files::writeFileAtomically(file.path, bytes);
     if (!written)
-        return {false, written.error};
-    last = bytes;
+        return {false, false, written.error};
+    file.last = bytes;
     return {};
 }
 

@@ -18,10 +18,13 @@
 // Post-It.cfg, one line of 18 numbers: text sizes, tops, lefts, heights,
 // widths, always-visible values, each for notes 1, 2, 3.
 
+#include "common/atomicfile.h"
 #include "desk/postit/postitrecords.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,21 +50,38 @@ std::vector<std::optional<std::string>> readTextFields(std::string_view bytes, b
 
 // The two files of a program folder. A rewrite is atomic; it is skipped
 // when the file already holds those very bytes, so that a key typed in a
-// note does not touch the disk each time.
+// note does not touch the disk each time, and the texts are not rewritten
+// while no note changed since they were read (a note only looked at stays
+// as it was, in whatever form it was written).
+//
+// A file that is there but could not be read whole (no permission, not a
+// regular file, longer than ReadLimit) is never replaced until the next
+// load: it may still hold notes this program has not seen.
 class PostItFiles {
 public:
+    static constexpr std::size_t ReadLimit = files::DefaultReadLimit;
+
     explicit PostItFiles(std::filesystem::path folder);
 
-    std::filesystem::path textsPath() const { return m_folder / "Post-It.txt"; }
-    std::filesystem::path settingsPath() const { return m_folder / "Post-It.cfg"; }
+    std::filesystem::path textsPath() const { return m_texts.path; }
+    std::filesystem::path settingsPath() const { return m_settings.path; }
 
-    // Defaults, then the texts, then the settings. `settingsFound` tells
-    // whether Post-It.cfg was there.
+    // Defaults, then the texts, then the settings (what could be read of
+    // them). `settingsFound` tells whether Post-It.cfg was read.
     Notes load(bool* settingsFound = nullptr);
+
+    // The files the last load found but could not read whole: their name
+    // and the reason, in French.
+    struct HeldFile {
+        std::string name;
+        std::string reason;
+    };
+    std::vector<HeldFile> heldFiles() const;
 
     struct Result {
         bool ok = true;
-        std::string error;  // the system's reason when !ok
+        bool held = false;  // not written: the file was not read whole
+        std::string error;  // the reason when !ok
     };
     Result saveTexts(const Notes& notes);
     Result saveSettings(const Notes& notes);
@@ -70,10 +90,17 @@ public:
     void setBeforeChange(std::function<void()> hook) { m_beforeChange = std::move(hook); }
 
 private:
-    Result write(const std::filesystem::path& path, const std::string& bytes, std::string& last);
+    struct File {
+        std::filesystem::path path;
+        std::string last;  // what it holds, or what was read from it, in our form
+        bool held = false;
+        std::string reason;
+    };
+    static std::optional<std::string> read(File& file);
 
-    std::filesystem::path m_folder;
-    std::string m_lastTexts, m_lastSettings;
+    Result write(File& file, const std::string& bytes);
+
+    File m_texts, m_settings;
     std::function<void()> m_beforeChange;
 };
 

@@ -42,6 +42,11 @@ inline constexpr float MinTextSize = 6.0f;
 inline constexpr float MaxTextSize = 72.0f;
 float boundedTextSize(float size);
 
+// What a note's text may hold as it is typed or pasted, line breaks
+// included: a sticky note holds a few lines, and at this bound the three
+// notes always fit, whole, in what Post-It.txt is read up to.
+inline constexpr int MaxTextLength = 20000;
+
 // In use: the text holds something other than spaces.
 bool isInUse(const NoteRecord& record);
 int notesInUse(const Notes& notes);

@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "platform/twipsgeometry.h"
 #include "services/window/premierplan.h"
+#include "services/window/textetape.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,8 +19,11 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QSizeGrip>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QWindowStateChangeEvent>
+
+#include <algorithm>
 
 namespace tess::postit {
 
@@ -29,6 +33,12 @@ namespace {
 constexpr int GripSize = 300;
 constexpr int DateLeft = 390, DateTop = 30;
 constexpr int TextLeft = 480, TextTop = 600;
+
+// The date box keeps the line edit's own bound. Three notes at their
+// longest, every character written twice (a doubled quote, CR LF), are
+// still read whole at the next start.
+constexpr int DateBoxLength = 32767;
+static_assert(3 * (2 * (DateBoxLength + MaxTextLength) + 16) < PostItFiles::ReadLimit);
 
 QFont noteFont(double points, bool bold = true)
 {
@@ -86,6 +96,7 @@ void PostItWindow::createControls()
     TxtDate->setFont(noteFont(9));
     TxtDate->setFrame(false);
     TxtDate->setTextMargins(-2, 0, 0, 0);
+    TxtDate->setMaxLength(DateBoxLength);
     TxtDate->setAccessibleName(QStringLiteral("Date d'affichage (jj/mm/aaaa)"));
     TxtDate->hide();
 
@@ -105,6 +116,7 @@ void PostItWindow::createControls()
     TxtTexte->document()->setDocumentMargin(0);
     TxtTexte->setAccessibleName(QStringLiteral("Texte du Post-It"));
     TxtTexte->hide();
+    connect(TxtTexte->document(), &QTextDocument::contentsChange, this, &PostItWindow::keepWithinMaxLength);
 
     setTextSize(NoteRecord{}.textSize);
 
@@ -151,7 +163,34 @@ void PostItWindow::showRecord()
     LblDate->setText(date);
     TxtDate->setText(date);
     LblTexte->setText(fromStd(record.text));
-    TxtTexte->setPlainText(fromStd(record.text));
+    fillTextBox(fromStd(record.text));
+}
+
+void PostItWindow::fillTextBox(const QString& text)
+{
+    m_fillingText = true;
+    TxtTexte->setPlainText(text);
+    m_fillingText = false;
+}
+
+// What is typed or pasted beyond MaxTextLength is cut off at once. A longer
+// text read from the file stays whole, but does not grow.
+void PostItWindow::keepWithinMaxLength(int position, int /*removed*/, int added)
+{
+    if (m_fillingText || added <= 0)
+        return;
+    QTextDocument* document = TxtTexte->document();
+    const int length = document->characterCount() - 1;
+    const int over = length - MaxTextLength;
+    if (over <= 0)
+        return;
+    const int end = std::min(position + added, length);
+    QTextCursor cut(document);
+    cut.setPosition(std::max(position, end - over));
+    cut.setPosition(end, QTextCursor::KeepAnchor);
+    m_fillingText = true;
+    cut.removeSelectedText();
+    m_fillingText = false;
 }
 
 void PostItWindow::applyRecordGeometry()
@@ -208,7 +247,7 @@ void PostItWindow::startEditing()
     m_editing = true;
     setBackground(Qt::white);
     LblTexte->hide();
-    TxtTexte->setPlainText(LblTexte->text());
+    fillTextBox(LblTexte->text());
     TxtTexte->show();
     LblDate->hide();
     TxtDate->setText(LblDate->text().isEmpty() ? QString::fromUtf8(DatePlaceholder) : LblDate->text());
@@ -222,13 +261,14 @@ void PostItWindow::commit(bool quiet)
     m_editing = false;
     setBackground(Background);
     keepToTheFileCharacters(quiet);
-    LblTexte->setText(TxtTexte->toPlainText());
+    const QString text = texteTape(*TxtTexte);
+    LblTexte->setText(text);
     LblTexte->show();
     LblDate->show();
     TxtTexte->hide();
     TxtDate->hide();
     NoteRecord& record = m_desk.record(m_index);
-    record.text = TxtTexte->toPlainText().toStdString();
+    record.text = text.toStdString();
 
     const QString typed = TxtDate->text();
     const QString trimmed = typed.trimmed();
@@ -265,12 +305,12 @@ void PostItWindow::keepToTheFileCharacters(bool quiet)
     const auto asStored = [](const QString& text) {
         return QString::fromStdString(cp1252::toUtf8(cp1252::fromUtf8(text.toStdString())));
     };
-    const bool textFits = fits(TxtTexte->toPlainText());
+    const bool textFits = fits(texteTape(*TxtTexte));
     const bool dateFits = fits(TxtDate->text());
     if (textFits && dateFits)
         return;
     if (!textFits)
-        TxtTexte->setPlainText(asStored(TxtTexte->toPlainText()));
+        fillTextBox(asStored(texteTape(*TxtTexte)));
     if (!dateFits)
         TxtDate->setText(asStored(TxtDate->text()));
     if (!quiet)

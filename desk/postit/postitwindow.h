@@ -86,6 +86,9 @@ private:
     void createMenu();
     void fitTextArea();
     void keepToTheFileCharacters(bool quiet);
+    // The text box filled by the program, not typed: kept whole.
+    void fillTextBox(const QString& text);
+    void keepWithinMaxLength(int position, int removed, int added);
     void setBackground(const QColor& colour);
     // Every key of the note passes here first; true when it is consumed.
     bool previewKey(QKeyEvent* event);
@@ -104,6 +107,7 @@ private:
     QMenu* m_menu = nullptr;
     QAction* m_alwaysVisible = nullptr;
     bool m_editing = false;
+    bool m_fillingText = false;
     std::optional<QPoint> m_dragOffset;  // while the left button moves the note
     bool m_dragged = false;
 };

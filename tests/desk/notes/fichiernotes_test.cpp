@@ -6,11 +6,14 @@
 
 #include "common/atomicfile.h"
 #include "tests/common/filesizelimit.h"
+#include "tests/common/normaluser.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <random>
+#include <sys/stat.h>
 
 using namespace tess::notes;
 namespace fs = std::filesystem;
@@ -196,8 +199,52 @@ INSTANTIATE_TEST_SUITE_P(
                     CasRecherche{"oe_en_petites_lettres", "œd", 4},
                     CasRecherche{"aucun_titre", "xy", std::nullopt},
                     CasRecherche{"milieu_de_titre_ne_compte_pas", "ona", std::nullopt},
+                    CasRecherche{"sans_accent_trouve_le_premier", "diabete", 2},
+                    CasRecherche{"sans_accent_ni_capitale", "diabete g", 3},
                     CasRecherche{"caractere_hors_page_de_code", "≥", std::nullopt},
                     CasRecherche{"vide", "", std::nullopt}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+// What is typed against one title: found or not, capitals and accents aside.
+struct CasSansAccents {
+    const char* nom;
+    std::string tape;   // UTF-8, as typed
+    std::string titre;  // Windows-1252, as stored
+    bool trouve;
+};
+
+void PrintTo(const CasSansAccents& cas, std::ostream* os) { *os << cas.nom; }
+
+class RechercheSansAccents : public Fichier, public testing::WithParamInterface<CasSansAccents> {};
+
+TEST_P(RechercheSansAccents, UnTitre)
+{
+    ecrireFichier(enregistrement("Autre") + enregistrement(GetParam().titre));
+    FichierNotes fichier(m_dossier);
+    EXPECT_EQ(fichier.chercher(GetParam().tape), GetParam().trouve ? std::optional<std::size_t>(2) : std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Notes, RechercheSansAccents,
+    testing::Values(CasSansAccents{"tel_Telephones", "tel", "T\xE9l\xE9phones", true},
+                    CasSansAccents{"electro_Electrocardiogramme", "electro", "\xC9lectrocardiogramme", true},
+                    CasSansAccents{"oeil_OE_lie", "oeil", "\x8Cil", true},
+                    CasSansAccents{"oe_lie_tape_oeil_ecrit", "œil", "Oeil", true},
+                    CasSansAccents{"o_debut_de_OE_lie", "o", "\x9C" "d\xE8me", true},
+                    CasSansAccents{"ae_lie", "aeg", "\xC6gagropile", true},
+                    CasSansAccents{"c_cedille", "ca va", "\xC7" "a va", true},
+                    CasSansAccents{"a_accents", "aaaaaa", "\xE0\xE2\xE4\xC0\xC2\xC4", true},
+                    CasSansAccents{"e_accents", "eeeeeeee", "\xE9\xE8\xEA\xEB\xC9\xC8\xCA\xCB", true},
+                    CasSansAccents{"i_o_u_y_n", "iouyn", "\xEE\xF4\xFB\xFF\xF1", true},
+                    CasSansAccents{"accent_tape_titre_sans", "été", "ETE", true},
+                    CasSansAccents{"eszett", "strasse", "Stra\xDF" "e", true},
+                    CasSansAccents{"titre_egal_a_ce_qui_est_tape", "Asthme", "Asthme", true},
+                    CasSansAccents{"titre_egal_espaces_autour", "asthme", "   ASTHME", true},
+                    CasSansAccents{"titre_egal_accents_a_part", "electro", "\xC9lectro", true},
+                    CasSansAccents{"plus_long_que_le_titre", "asthmes", "Asthme", false},
+                    CasSansAccents{"milieu_du_titre", "tel", "H\xF4tel", false},
+                    CasSansAccents{"e_n_est_pas_ae", "e", "\xC6ther", false},
+                    CasSansAccents{"autre_lettre", "tal", "T\xE9l\xE9phones", false}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 TEST_F(Fichier, TitresQuiNeDifferentQueParLesCapitalesMenentAuPremier)
@@ -208,6 +255,98 @@ TEST_F(Fichier, TitresQuiNeDifferentQueParLesCapitalesMenentAuPremier)
     EXPECT_EQ(fichier.premierAvecTitre("Asthme" + espaces(34)), 2u);
     EXPECT_EQ(fichier.premierAvecTitre("Asthme"), 2u);  // padded like the stored title
     EXPECT_EQ(fichier.premierAvecTitre("Absent"), std::nullopt);
+}
+
+// What cannot be read whole is never written: not a regular file (a link
+// to a device would be read without end), a file kept from this user, a
+// file longer than the bound.
+struct CasIllisible {
+    const char* nom;
+    std::function<void(const fs::path&)> preparer;
+    FichierNotes::Acces acces;
+    std::size_t nombre;
+    const char* raison;  // part of the reason given
+    bool utilisateurOrdinaire = false;
+};
+
+void PrintTo(const CasIllisible& cas, std::ostream* os) { *os << cas.nom; }
+
+class FichierNonLuEnEntier : public Fichier, public testing::WithParamInterface<CasIllisible> {};
+
+std::string octetsDe(const fs::path& chemin)
+{
+    std::error_code ignore;
+    if (!fs::is_regular_file(chemin, ignore)) return "<" + std::to_string(int(fs::symlink_status(chemin).type())) + ">";
+    return tess::files::readFile(chemin, 1u << 30).value_or("<illisible>");
+}
+
+TEST_P(FichierNonLuEnEntier, NEstJamaisEcrit)
+{
+    const CasIllisible& cas = GetParam();
+    if (cas.utilisateurOrdinaire) {
+        ASSERT_FALSE(tess::test::runningAsRoot()) << tess::test::RootMessage;
+    }
+    cas.preparer(notes());
+    const std::string avant = octetsDe(notes());
+    if (cas.utilisateurOrdinaire) fs::permissions(notes(), fs::perms::owner_write);  // 0200
+    {
+        FichierNotes fichier(m_dossier);
+        EXPECT_EQ(fichier.acces(), cas.acces);
+        EXPECT_FALSE(fichier.modifiable());
+        EXPECT_NE(fichier.erreur().find(cas.raison), std::string::npos) << fichier.erreur();
+        EXPECT_EQ(fichier.nombre(), cas.nombre);
+        EXPECT_EQ(fichier.octetsCoupes(), 0u);
+        EXPECT_FALSE(fichier.ecrire(1, Note{"Remplace", "tout"}));
+        EXPECT_FALSE(fichier.ecrire(fichier.nombre() + 1, Note{"Ajout", ""}));
+        if (fichier.nombre() > 0) {
+            EXPECT_FALSE(fichier.supprimer(1));
+        }
+    }
+    if (cas.utilisateurOrdinaire) fs::permissions(notes(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(octetsDe(notes()), avant);
+    EXPECT_FALSE(fs::exists(m_dossier / "phone.tmp"));
+}
+
+std::string nEnregistrements(std::size_t n)
+{
+    std::string octets;
+    octets.reserve(n * 290);
+    for (std::size_t i = 0; i < n; ++i) octets += enregistrement("Note " + std::to_string(i + 1), "texte");
+    return octets;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Notes, FichierNonLuEnEntier,
+    testing::Values(
+        CasIllisible{"lien_vers_dev_zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+                     FichierNotes::Acces::Illisible, 0, "pas un fichier ordinaire"},
+        CasIllisible{"lien_vers_dev_null", [](const fs::path& p) { fs::create_symlink("/dev/null", p); },
+                     FichierNotes::Acces::Illisible, 0, "pas un fichier ordinaire"},
+        CasIllisible{"tube_nomme", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+                     FichierNotes::Acces::Illisible, 0, "pas un fichier ordinaire"},
+        CasIllisible{"plus_long_que_la_borne",
+                     [](const fs::path& p) {
+                         ASSERT_TRUE(tess::files::writeFileAtomically(p, nEnregistrements(kNombreMaximum) + enregistrement("De trop")));
+                     },
+                     FichierNotes::Acces::LectureSeuleInterdit, kNombreMaximum, "n'a pas pu être lu en entier"},
+        CasIllisible{"droits_0200",
+                     [](const fs::path& p) {
+                         ASSERT_TRUE(tess::files::writeFileAtomically(p, enregistrement("Secret", "garde")));
+                     },
+                     FichierNotes::Acces::Illisible, 0, "", true}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+TEST_F(Fichier, PleinALaBorneNAjouteRienMaisSeModifie)
+{
+    ecrireFichier(nEnregistrements(kNombreMaximum));
+    FichierNotes fichier(m_dossier);
+    ASSERT_TRUE(fichier.modifiable());
+    EXPECT_EQ(fichier.nombre(), kNombreMaximum);
+    const tess::notes::Resultat ajout = fichier.ecrire(kNombreMaximum + 1, Note{"Une de plus", ""});
+    EXPECT_FALSE(ajout);
+    EXPECT_NE(ajout.erreur.find("plein"), std::string::npos);
+    EXPECT_TRUE(fichier.ecrire(kNombreMaximum, Note{"Dernière", "modifiée"}));
+    EXPECT_EQ(lireFichier().size(), kNombreMaximum * 290);
 }
 
 // Random files of any length: each opens, keeps its whole records byte for

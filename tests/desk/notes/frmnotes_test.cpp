@@ -8,6 +8,8 @@
 #include "common/atomicfile.h"
 #include "lumenkit/lumenbutton.h"
 #include "platform/scriptedplatform.h"
+#include "services/window/textetape.h"
+#include "tests/common/normaluser.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -58,6 +60,8 @@ private slots:
     void supprimerLaSeuleNote();
     void supprimerLa2Sur3();
     void supprimerRepondreNonNeTouchePasAuFichier();
+    void supprimer_data();
+    void supprimer();
     void titresNeDifferantQueParLesCapitales();
     void titreManquant_data();
     void titreManquant();
@@ -67,6 +71,12 @@ private slots:
     void secondeFenetreEnLectureSeule();
     void fichierCoupeSOuvreEtLeDit();
     void texteLimiteA100Caracteres();
+    void collerCoupeALaLimite_data();
+    void collerCoupeALaLimite();
+    void noteRegardeeNonReecrite_data();
+    void noteRegardeeNonReecrite();
+    void fichierQuiNeSEcritPas_data();
+    void fichierQuiNeSEcritPas();
     void caracteresHorsDeLaPageDeCode();
     void accessibleAuClavier();
 
@@ -82,7 +92,7 @@ private:
     void cliquer(const char* bouton) { emit controle<LumenButton>(bouton)->Click(); }
     QListWidget* liste() const { return controle<QListWidget>("LstNotes"); }
     QString sujet() const { return controle<QLabel>("LblName")->text(); }
-    QString texte() const { return controle<QPlainTextEdit>("TxtComments")->toPlainText(); }
+    QString texte() const { return tess::texteTape(*controle<QPlainTextEdit>("TxtComments")); }
     void taper(const QString& texte);
 
     QTemporaryDir m_dossier;
@@ -223,11 +233,19 @@ void FrmNotesTest::recherche_data()
     QTest::addColumn<QString>("reponse");
     QTest::addColumn<QString>("sujetAttendu");
     QTest::addColumn<QString>("message");
-    QTest::newRow("premières lettres en minuscules") << "dia" << "Diabète" << "";
-    QTest::newRow("capitales accentuées") << "DIABÈ" << "Diabète" << "";
-    QTest::newRow("aucun titre") << "xy" << "Angine" << "Nom XY non trouvé";
-    QTest::newRow("accent mis en capitale dans le message") << "été" << "Angine" << "Nom ÉTÉ non trouvé";
-    QTest::newRow("réponse vide") << "" << "Angine" << "";
+    QTest::addColumn<int>("enregistrement");  // of the note found, 0 for none
+    QTest::addColumn<int>("ligne");           // its line in the list, from 1
+    QTest::newRow("premières lettres en minuscules") << "dia" << "Diabète" << "" << 2 << 2;
+    QTest::newRow("capitales accentuées") << "DIABÈ" << "Diabète" << "" << 2 << 2;
+    QTest::newRow("aucun titre") << "xy" << "Angine" << "Nom XY non trouvé" << 0 << 0;
+    QTest::newRow("accent mis en capitale dans le message") << "été" << "Angine" << "Nom ÉTÉ non trouvé" << 0 << 0;
+    QTest::newRow("réponse vide") << "" << "Angine" << "" << 0 << 0;
+    QTest::newRow("sans accent") << "diabete" << "Diabète" << "" << 2 << 2;
+    QTest::newRow("tel trouve Téléphones") << "tel" << "Téléphones" << "" << 4 << 5;
+    QTest::newRow("electro trouve Électrocardiogramme") << "electro" << "Électrocardiogramme" << "" << 5 << 3;
+    QTest::newRow("oeil trouve Œil") << "oeil" << "Œil" << "" << 6 << 4;
+    QTest::newRow("titre égal à la réponse") << "Zona" << "Zona" << "" << 1 << 6;
+    QTest::newRow("plus long que le titre") << "zonas" << "Angine" << "Nom ZONAS non trouvé" << 0 << 0;
 }
 
 void FrmNotesTest::recherche()
@@ -235,7 +253,11 @@ void FrmNotesTest::recherche()
     QFETCH(QString, reponse);
     QFETCH(QString, sujetAttendu);
     QFETCH(QString, message);
-    ecrireFichier(enregistrement("Zona") + enregistrement("Diab\xE8te", "HbA1c") + enregistrement("Angine"));
+    QFETCH(int, enregistrement);
+    QFETCH(int, ligne);
+    ecrireFichier(::enregistrement("Zona") + ::enregistrement("Diab\xE8te", "HbA1c") + ::enregistrement("Angine") +
+                  ::enregistrement("T\xE9l\xE9phones") + ::enregistrement("\xC9lectrocardiogramme") +
+                  ::enregistrement("\x8Cil"));
     QVERIFY(ouvrir());
     m_platform->queueInputAnswer(reponse);
     cliquer("CmdRechearch");
@@ -248,10 +270,10 @@ void FrmNotesTest::recherche()
         QCOMPARE(m_platform->messages().size(), std::size_t(1));
         QCOMPARE(m_platform->messages().back().prompt, message);
     }
-    if (sujetAttendu == QStringLiteral("Diabète")) {
-        QCOMPARE(m_fenetre->enregistrementCourant(), std::size_t(2));
-        QCOMPARE(liste()->currentItem()->text().trimmed(), QStringLiteral("Diabète"));
-        QCOMPARE(m_fenetre->windowTitle(), QStringLiteral("Notes Personnelles : enregistrement 2 / 3"));
+    if (enregistrement > 0) {
+        QCOMPARE(m_fenetre->enregistrementCourant(), std::size_t(enregistrement));
+        QCOMPARE(liste()->currentItem()->text().trimmed(), sujetAttendu);
+        QCOMPARE(m_fenetre->windowTitle(), QStringLiteral("Notes Personnelles : enregistrement %1 / 6").arg(ligne));
     }
 }
 
@@ -297,6 +319,41 @@ void FrmNotesTest::supprimerRepondreNonNeTouchePasAuFichier()
     cliquer("cmdDelete");
     QCOMPARE(lireFichier(), avant);
     QCOMPARE(liste()->count(), 2);
+}
+
+// A note chosen in the list, then removed: the file without it, and the
+// first note of the list shown.
+void FrmNotesTest::supprimer_data()
+{
+    QTest::addColumn<QByteArray>("fichier");
+    QTest::addColumn<int>("ligne");
+    QTest::addColumn<QByteArray>("reste");
+    QTest::addColumn<QString>("sujetAffiche");
+    const QByteArray a = enregistrement("Angine", "a"), b = enregistrement("Bronchite", "b"),
+                     c = enregistrement("Cystite", "c");
+    QTest::newRow("dernière de la liste et du fichier") << a + b + c << 2 << a + b << "Angine";
+    QTest::newRow("première du fichier") << a + b + c << 0 << b + c << "Bronchite";
+    QTest::newRow("dernière du fichier, première de la liste") << c + b + a << 0 << c + b << "Bronchite";
+}
+
+void FrmNotesTest::supprimer()
+{
+    QFETCH(QByteArray, fichier);
+    QFETCH(int, ligne);
+    QFETCH(QByteArray, reste);
+    QFETCH(QString, sujetAffiche);
+    ecrireFichier(fichier);
+    QVERIFY(ouvrir());
+    liste()->setCurrentRow(ligne);
+    m_platform->queueMessageAnswer(MessageAnswer::Yes);
+    cliquer("cmdDelete");
+    QCOMPARE(lireFichier(), reste);
+    QCOMPARE(m_fenetre->nombreEnregistrements(), std::size_t(2));
+    QVERIFY(m_fenetre->enregistrementCourant() >= 1 && m_fenetre->enregistrementCourant() <= 2);
+    QCOMPARE(sujet(), sujetAffiche);
+    QCOMPARE(m_fenetre->windowTitle(), QStringLiteral("Notes Personnelles : enregistrement 1 / 2"));
+    cliquer("cmdExit");
+    QCOMPARE(lireFichier(), reste);
 }
 
 void FrmNotesTest::titresNeDifferantQueParLesCapitales()
@@ -436,6 +493,115 @@ void FrmNotesTest::texteLimiteA100Caracteres()
     taper(QString(95, 'a'));
     controle<QPlainTextEdit>("TxtComments")->insertPlainText(QStringLiteral("bcdefghij"));
     QCOMPARE(texte(), QString(95, 'a') + QStringLiteral("bcdef"));
+}
+
+// A paste longer than what is left is cut to what fits; a line break
+// weighs two, as it is kept as CR LF.
+void FrmNotesTest::collerCoupeALaLimite_data()
+{
+    QTest::addColumn<int>("deja");  // 'a' typed before
+    QTest::addColumn<QString>("colle");
+    QTest::addColumn<QString>("garde");
+    QTest::newRow("sans saut de ligne") << 95 << "bcdefghij" << "bcdef";
+    QTest::newRow("sauts de ligne comptés deux") << 95 << "b\nc\nd\ne" << "b\nc";
+    QTest::newRow("saut de ligne qui ne tient plus") << 98 << "b\nc" << "b";
+    QTest::newRow("tout tient") << 90 << "b\nc\nd" << "b\nc\nd";
+}
+
+void FrmNotesTest::collerCoupeALaLimite()
+{
+    QFETCH(int, deja);
+    QFETCH(QString, colle);
+    QFETCH(QString, garde);
+    ecrireFichier(enregistrement("Un"));
+    QVERIFY(ouvrir());
+    taper(QString(deja, 'a'));
+    controle<QPlainTextEdit>("TxtComments")->insertPlainText(colle);
+    QCOMPARE(texte(), QString(deja, 'a') + garde);
+    cliquer("cmdExit");
+    QByteArray stocke = QByteArray(deja, 'a') + garde.toLatin1().replace("\n", "\r\n");
+    QVERIFY(stocke.size() <= 100);
+    QCOMPARE(lireFichier(), enregistrement("Un", stocke));
+}
+
+// A note only looked at is written back as it was read, byte for byte:
+// non-breaking spaces (0xA0), spaces around the title and the text. An
+// edited note keeps its non-breaking spaces.
+void FrmNotesTest::noteRegardeeNonReecrite_data()
+{
+    QTest::addColumn<QString>("tape");
+    QTest::addColumn<QByteArray>("premier");  // record 1 afterwards
+    const QByteArray texte = "visite\xA0!\r\n26,50\xA0\x80";
+    QTest::newRow("regardée seulement") << QString() << enregistrement("Visite", texte);
+    QTest::newRow("modifiée") << QStringLiteral(" ok") << enregistrement("Visite", texte + " ok");
+}
+
+void FrmNotesTest::noteRegardeeNonReecrite()
+{
+    QFETCH(QString, tape);
+    QFETCH(QByteArray, premier);
+    const QByteArray second = enregistrement("  Zona  ", "  retrait\xA0 ");
+    ecrireFichier(enregistrement("Visite", "visite\xA0!\r\n26,50\xA0\x80") + second);
+    QVERIFY(ouvrir());
+    QCOMPARE(sujet(), QStringLiteral("Zona"));  // the spaces before it sort first
+    QCOMPARE(texte(), QStringLiteral("retrait\u00A0"));
+    liste()->setCurrentRow(1);
+    QCOMPARE(sujet(), QStringLiteral("Visite"));
+    QCOMPARE(texte(), QStringLiteral("visite\u00A0!\n26,50\u00A0€"));
+    if (!tape.isEmpty()) taper(tape);
+    liste()->setCurrentRow(0);
+    liste()->setCurrentRow(1);
+    cliquer("cmdExit");
+    QCOMPARE(lireFichier(), premier + second);
+}
+
+// Notes.dat that cannot be written, said once at the opening; nothing is
+// ever written over it.
+void FrmNotesTest::fichierQuiNeSEcritPas_data()
+{
+    QTest::addColumn<QString>("cas");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("titres");
+    QTest::newRow("lien vers un périphérique")
+        << "peripherique" << "Le fichier des notes Notes.dat ne peut pas être lu (ce n'est pas un fichier ordinaire)"
+        << 0;
+    QTest::newRow("trop grand") << "tropGrand" << "Le fichier des notes Notes.dat ne peut pas être modifié (le fichier dépasse"
+                                << 16384;
+    QTest::newRow("droits 0200") << "droits" << "Le fichier des notes Notes.dat ne peut pas être lu (" << 0;
+}
+
+void FrmNotesTest::fichierQuiNeSEcritPas()
+{
+    QFETCH(QString, cas);
+    QFETCH(QString, message);
+    QFETCH(int, titres);
+    const QString chemin = m_dossier.filePath("Notes.dat");
+    QByteArray avant;
+    if (cas == "peripherique") {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), chemin));
+    } else if (cas == "tropGrand") {
+        for (int n = 0; n <= titres; ++n) avant += enregistrement("Note " + QByteArray::number(n), "x");
+        ecrireFichier(avant);
+    } else {
+        QVERIFY2(!tess::test::runningAsRoot(), tess::test::RootMessage);
+        avant = enregistrement("Secret", "x");
+        ecrireFichier(avant);
+        QVERIFY(QFile::setPermissions(chemin, QFileDevice::WriteOwner));
+    }
+    QVERIFY(ouvrir());
+    QCOMPARE(m_platform->messages().size(), std::size_t(1));
+    QVERIFY2(m_platform->messages().back().prompt.startsWith(message), qPrintable(m_platform->messages().back().prompt));
+    QVERIFY(!m_fenetre->modifiable());
+    QVERIFY(!controle<QWidget>("CmdNew")->isEnabled());
+    QCOMPARE(m_fenetre->etatVide(), titres == 0);
+    if (titres > 0) QCOMPARE(liste()->count(), titres);
+    cliquer("cmdExit");
+    if (cas == "peripherique") {
+        QVERIFY(QFileInfo(chemin).isSymLink());
+    } else {
+        QVERIFY(QFile::setPermissions(chemin, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QCOMPARE(lireFichier(), avant);
+    }
 }
 
 void FrmNotesTest::caracteresHorsDeLaPageDeCode()

@@ -7,6 +7,7 @@
 #include "desk/postit/postitdesk.h"
 #include "desk/postit/postitwindow.h"
 #include "platform/scriptedplatform.h"
+#include "tests/common/normaluser.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
+
+#include <sys/stat.h>
 
 using tess::MessageAnswer;
 using tess::ScriptedPlatform;
@@ -66,6 +69,14 @@ private slots:
     void withoutTrayToldOnceAndReachable();
     void oddFilesByHand_data();
     void oddFilesByHand();
+    void filesNotReadWholeAreToldAndKept_data();
+    void filesNotReadWholeAreToldAndKept();
+    void textBoundWhereItIsTyped_data();
+    void textBoundWhereItIsTyped();
+    void nonBreakingSpacesKept_data();
+    void nonBreakingSpacesKept();
+    void eraseClearsTextsAndDates_data();
+    void eraseClearsTextsAndDates();
     void aboutBoxClosesOnClick();
     void imgPtMessages();
 
@@ -591,6 +602,185 @@ void PostItDeskTest::oddFilesByHand()
     note(1).startEditing();
     note(1).commit();
     QCOMPARE(cfgFields(read("Post-It.cfg")).size(), 18);
+}
+
+// Post-It.txt or Post-It.cfg there but not read whole: one message at the
+// start, the notes work, and neither file is ever replaced.
+void PostItDeskTest::filesNotReadWholeAreToldAndKept_data()
+{
+    QTest::addColumn<QStringList>("unreadable");  // made mode 0200
+    QTest::addColumn<QString>("other");           // "pipe", "tooLarge" or nothing
+    QTest::newRow("texts unreadable") << QStringList{"Post-It.txt"} << QString();
+    QTest::newRow("settings unreadable") << QStringList{"Post-It.cfg"} << QString();
+    QTest::newRow("both unreadable, one message") << QStringList{"Post-It.txt", "Post-It.cfg"} << QString();
+    QTest::newRow("texts a named pipe") << QStringList{} << "pipe";
+    QTest::newRow("texts longer than read") << QStringList{} << "tooLarge";
+}
+
+void PostItDeskTest::filesNotReadWholeAreToldAndKept()
+{
+    QFETCH(QStringList, unreadable);
+    QFETCH(QString, other);
+    const QByteArray texts = ",\"un\"\r\n,\"deux\"\r\n,\"trois\"\r\n";
+    const QByteArray cfg = "20," + DefaultCfg.mid(6);
+    write("Post-It.txt", texts);
+    write("Post-It.cfg", cfg);
+    QStringList named = unreadable;
+    if (!unreadable.isEmpty())
+        QVERIFY2(!tess::test::runningAsRoot(), tess::test::RootMessage);
+    for (const QString& name : unreadable)
+        QVERIFY(QFile::setPermissions(m_dir->filePath(name), QFileDevice::WriteOwner));
+    QByteArray longTexts;
+    if (other == "pipe") {
+        QFile::remove(m_dir->filePath("Post-It.txt"));
+        QCOMPARE(::mkfifo(QFile::encodeName(m_dir->filePath("Post-It.txt")).constData(), 0600), 0);
+        named << "Post-It.txt";
+    } else if (other == "tooLarge") {
+        // The three notes, then more than the reader takes.
+        longTexts = texts + QByteArray(int(tess::postit::PostItFiles::ReadLimit), 'z');
+        write("Post-It.txt", longTexts);
+        named << "Post-It.txt";
+    }
+    start();
+    QCOMPARE(m_platform->messages().size(), std::size_t(1));
+    const QString told = m_platform->messages().front().prompt;
+    QCOMPARE(m_platform->messages().front().icon, tess::MessageIcon::Warning);
+    QVERIFY2(told.startsWith(QStringLiteral("Ces fichiers des Post-It existent mais n'ont pas pu être lus en entier")),
+             qPrintable(told));
+    for (const QString& name : {QStringLiteral("Post-It.txt"), QStringLiteral("Post-It.cfg")})
+        QCOMPARE(told.contains(name), named.contains(name));
+
+    // Typing, resizing and erasing still work on screen; nothing reaches
+    // the files held, and nothing more is said.
+    m_desk->launch();
+    note(1).showNote();
+    QTest::keyClicks(&note(1), QStringLiteral("+"));
+    note(1).startEditing();
+    note(1).TxtTexte->setPlainText(QStringLiteral("tout remplacé"));
+    note(1).commit();
+    m_desk->resetPlaces();
+    m_platform->queueMessageAnswer(MessageAnswer::Yes);
+    m_desk->eraseAll(false);
+    QCOMPARE(m_platform->messages().size(), std::size_t(2));  // the question of "Effacer"
+    for (const QString& name : unreadable)
+        QVERIFY(QFile::setPermissions(m_dir->filePath(name), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    if (named.contains("Post-It.txt")) {
+        struct stat info {};
+        if (other == "pipe")
+            QVERIFY(::stat(QFile::encodeName(m_dir->filePath("Post-It.txt")).constData(), &info) == 0 &&
+                    S_ISFIFO(info.st_mode));
+        else
+            QCOMPARE(read("Post-It.txt"), other == "tooLarge" ? longTexts : texts);
+    } else {
+        QCOMPARE(read("Post-It.txt"), EmptyTexts);
+    }
+    if (named.contains("Post-It.cfg"))
+        QCOMPARE(read("Post-It.cfg"), cfg);
+    else
+        QVERIFY(read("Post-It.cfg") != cfg);
+}
+
+// A note's text stops at MaxTextLength where it is typed or pasted, so that
+// Post-It.txt always reads back whole with its three notes. A longer text
+// that the file already holds is shown and kept whole.
+void PostItDeskTest::textBoundWhereItIsTyped_data()
+{
+    QTest::addColumn<int>("inFile");  // length of note 1's text in the file
+    QTest::addColumn<int>("pasted");
+    QTest::addColumn<int>("kept");
+    const int bound = tess::postit::MaxTextLength;
+    QTest::newRow("paste beyond the bound") << 0 << bound + 1000 << bound;
+    QTest::newRow("paste up to the bound") << 10 << bound - 10 << bound;
+    QTest::newRow("longer in the file, does not grow") << bound + 10 << 5 << bound + 10;
+}
+
+void PostItDeskTest::textBoundWhereItIsTyped()
+{
+    QFETCH(int, inFile);
+    QFETCH(int, pasted);
+    QFETCH(int, kept);
+    write("Post-It.txt", ",\"" + QByteArray(inFile, 'a') + "\"\r\n,\"deux\"\r\n,\"trois\"\r\n");
+    start();
+    note(1).showNote();
+    note(1).startEditing();
+    QCOMPARE(note(1).TxtTexte->toPlainText().size(), inFile);
+    note(1).TxtTexte->moveCursor(QTextCursor::End);
+    note(1).TxtTexte->insertPlainText(QString(pasted, 'b'));
+    QCOMPARE(note(1).TxtTexte->toPlainText().size(), kept);
+    QTest::keyClicks(note(1).TxtTexte, QStringLiteral("cd"));
+    QCoreApplication::processEvents();
+    QCOMPARE(note(1).TxtTexte->toPlainText().size(), kept);
+    QTest::keyClick(note(1).TxtTexte, Qt::Key_Backspace);
+    QCOMPARE(note(1).TxtTexte->toPlainText().size(), kept - 1);
+    note(1).commit();
+
+    m_desk = std::make_unique<PostItDesk>(*m_platform);
+    m_desk->loadFirstNote();
+    QCOMPARE(m_platform->messages().size(), std::size_t(0));
+    QCOMPARE(note(1).LblTexte->text().size(), kept - 1);
+    QCOMPARE(note(2).LblTexte->text(), QStringLiteral("deux"));
+    QCOMPARE(note(3).LblTexte->text(), QStringLiteral("trois"));
+}
+
+// A non-breaking space (0xA0) is a character of Windows-1252: a note only
+// looked at is not rewritten, an edited one keeps it.
+void PostItDeskTest::nonBreakingSpacesKept_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("firstLine");
+    QTest::newRow("looked at, then reduced") << QString() << QByteArray(",\"visite\xA0!\r\n26,50\xA0\x80\"\r\n");
+    QTest::newRow("edited") << " ok" << QByteArray(",\"visite\xA0!\r\n26,50\xA0\x80 ok\"\r\n");
+}
+
+void PostItDeskTest::nonBreakingSpacesKept()
+{
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, firstLine);
+    const QByteArray rest = "\"01/01/2024\",\"r\xE9sultats\xA0?\"\r\n,\"\"\r\n";
+    write("Post-It.txt", ",\"visite\xA0!\r\n26,50\xA0\x80\"\r\n" + rest);
+    start();
+    QCOMPARE(note(1).LblTexte->text(), QStringLiteral("visite\u00A0!\n26,50\u00A0€"));
+    if (!typed.isEmpty()) {
+        note(1).startEditing();
+        note(1).TxtTexte->moveCursor(QTextCursor::End);
+        QTest::keyClicks(note(1).TxtTexte, typed);
+        note(1).commit();
+    }
+    QTest::keyClick(&note(1), Qt::Key_Down);  // reduces the notes: each commits
+    QVERIFY(!note(1).isVisible());
+    QCOMPARE(read("Post-It.txt"), firstLine + rest);
+}
+
+// Each way of erasing takes the display dates with the texts.
+void PostItDeskTest::eraseClearsTextsAndDates_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QByteArray>("after");
+    QTest::newRow("note menu") << "noteMenu" << QByteArray("\"01/01/2024\",\"un\"\r\n,\"\"\r\n\"01/01/2030\",\"trois\"\r\n");
+    QTest::newRow("tray") << "tray" << EmptyTexts;
+    QTest::newRow("main menu") << "mainMenu" << EmptyTexts;
+}
+
+void PostItDeskTest::eraseClearsTextsAndDates()
+{
+    QFETCH(QString, how);
+    QFETCH(QByteArray, after);
+    write("Post-It.txt", "\"01/01/2024\",\"un\"\r\n\"02/01/2024\",\"deux\"\r\n\"01/01/2030\",\"trois\"\r\n");
+    start();
+    m_platform->queueMessageAnswer(MessageAnswer::Yes);
+    if (how == "noteMenu")
+        note(2).noteMenuAction(QStringLiteral("Effacer"))->trigger();
+    else if (how == "tray")
+        m_desk->trayAction(QStringLiteral("Effacer Post-It"))->trigger();
+    else
+        for (QAction* action : m_mnuPT->actions())
+            if (action->text() == QStringLiteral("&Effacer les Post-It"))
+                action->trigger();
+    QCOMPARE(read("Post-It.txt"), after);
+    QVERIFY(!note(2).isVisible());
+    QCOMPARE(note(2).LblDate->text(), QString());
+    QVERIFY(!m_desk->record(1).date.has_value());
+    QVERIFY(m_desk->record(1).text.empty());
 }
 
 void PostItDeskTest::aboutBoxClosesOnClick()

@@ -4,12 +4,19 @@
 
 #include "desk/postit/postitfiles.h"
 
+#include "common/atomicfile.h"
+#include "tests/common/normaluser.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tess::postit {
 namespace {
@@ -249,6 +256,180 @@ TEST(PostItFiles, ReadOnlyFolderIsReportedNotIgnored)
     PostItFiles files("/proc/postit-nowhere");
     EXPECT_FALSE(files.saveTexts(defaultNotes()).ok);
 }
+
+namespace fs = std::filesystem;
+
+class PostItFolder : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        m_folder = fs::temp_directory_path() / ("postit-" + std::to_string(::getpid()) + "-" + name);
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder);
+    }
+    void TearDown() override { fs::remove_all(m_folder); }
+
+    void put(const std::string& name, const std::string& bytes) const
+    {
+        ASSERT_TRUE(files::writeFileAtomically(m_folder / name, bytes));
+    }
+    // The bytes of a regular file; what lies there otherwise.
+    std::string bytesOf(const std::string& name) const
+    {
+        const fs::path path = m_folder / name;
+        std::error_code ignored;
+        const auto type = fs::symlink_status(path, ignored).type();
+        if (type == fs::file_type::not_found)
+            return "<absent>";
+        if (type != fs::file_type::regular)
+            return "<type " + std::to_string(int(type)) + ">";
+        std::ifstream in(path, std::ios::binary);
+        if (!in)
+            return "<illisible>";
+        std::ostringstream out;
+        out << in.rdbuf();
+        return out.str();
+    }
+    int entries() const
+    {
+        int count = 0;
+        for ([[maybe_unused]] const auto& entry : fs::directory_iterator(m_folder))
+            ++count;
+        return count;
+    }
+
+    fs::path m_folder;
+};
+
+// When a file is written: only when something changed since it was read or
+// written, and again when it was removed behind the program's back.
+struct RewriteCase {
+    const char* name;
+    const char* file;
+    std::optional<std::string> before;  // nothing: absent
+    bool removedBehind;
+    bool edited;
+    std::string after;
+};
+
+void PrintTo(const RewriteCase& c, std::ostream* os) { *os << c.name; }
+
+class PostItRewrite : public PostItFolder, public testing::WithParamInterface<RewriteCase> {};
+
+TEST_P(PostItRewrite, OnlyWhatChanged)
+{
+    const RewriteCase& c = GetParam();
+    if (c.before)
+        put(c.file, *c.before);
+    PostItFiles files(m_folder);
+    Notes notes = files.load();
+    if (c.removedBehind)
+        fs::remove(m_folder / c.file);
+    if (c.edited) {
+        notes[2].text = "x";
+        notes[2].top = 100;
+    }
+    const bool texts = std::string(c.file) == "Post-It.txt";
+    ASSERT_TRUE((texts ? files.saveTexts(notes) : files.saveSettings(notes)).ok);
+    EXPECT_EQ(bytesOf(c.file), c.after);
+    EXPECT_EQ(entries(), c.after == "<absent>" ? 0 : 1);
+}
+
+const std::string OurTexts = ",\"dit \"\"oui\"\"\"\r\n,\"\"\r\n\"01/01/2030\",\"trois\"\r\n";
+const std::string OlderTexts = ",\"dit \"oui\"\"\r\n,\"\"\r\n\"01/01/2030\",\"trois\"\r\n";
+const std::string HandSettings = " 15.750 ,15.75,15.75,210,4950,3990,1515,210,8115,2940,2940,2940,5250,5250,5250,-2,-2,-2\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, PostItRewrite,
+    testing::Values(
+        RewriteCase{"absent_texts_written_at_the_first_save", "Post-It.txt", std::nullopt, false, false,
+                    ",\"\"\r\n,\"\"\r\n,\"\"\r\n"},
+        RewriteCase{"texts_unchanged_left_as_read", "Post-It.txt", OlderTexts, false, false, OlderTexts},
+        RewriteCase{"non_breaking_spaces_left_as_read", "Post-It.txt", ",\"visite\xA0!\"\r\n,\"26,50\xA0\x80\"\r\n,\"\"\r\n",
+                    false, false, ",\"visite\xA0!\"\r\n,\"26,50\xA0\x80\"\r\n,\"\"\r\n"},
+        RewriteCase{"texts_edited_written_in_our_form", "Post-It.txt", OlderTexts, false, true,
+                    ",\"dit \"\"oui\"\"\"\r\n,\"\"\r\n\"01/01/2030\",\"x\"\r\n"},
+        RewriteCase{"texts_removed_behind_the_programs_back_written_again", "Post-It.txt", OurTexts, true, false,
+                    OurTexts},
+        RewriteCase{"settings_by_hand_take_our_form", "Post-It.cfg", HandSettings, false, false,
+                    "15.75,15.75,15.75,210,4950,3990,1515,210,8115,2940,2940,2940,5250,5250,5250,-2,-2,-2\r\n"},
+        RewriteCase{"settings_edited_written", "Post-It.cfg", HandSettings, false, true,
+                    "15.75,15.75,15.75,210,4950,100,1515,210,8115,2940,2940,2940,5250,5250,5250,-2,-2,-2\r\n"},
+        RewriteCase{"settings_removed_behind_the_programs_back_written_again", "Post-It.cfg", DefaultSettingsLine,
+                    true, false, DefaultSettingsLine}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A file that is there but was not read whole is never replaced: the notes
+// it may hold stay; the other file is written as usual.
+struct HeldCase {
+    const char* name;
+    const char* file;
+    std::function<void(const fs::path&)> make;
+    bool normalUser = false;
+};
+
+void PrintTo(const HeldCase& c, std::ostream* os) { *os << c.name; }
+
+class PostItHeldFile : public PostItFolder, public testing::WithParamInterface<HeldCase> {};
+
+std::string longTexts()
+{
+    return ",\"" + std::string(PostItFiles::ReadLimit, 'a') + "\"\r\n,\"deux\"\r\n,\"trois\"\r\n";
+}
+
+TEST_P(PostItHeldFile, IsNeverReplaced)
+{
+    const HeldCase& c = GetParam();
+    if (c.normalUser) {
+        ASSERT_FALSE(tess::test::runningAsRoot()) << tess::test::RootMessage;
+    }
+    c.make(m_folder / c.file);
+    if (c.normalUser)
+        fs::permissions(m_folder / c.file, fs::perms::owner_write);
+    PostItFiles files(m_folder);
+    Notes notes = files.load();
+    if (c.normalUser)
+        fs::permissions(m_folder / c.file, fs::perms::owner_read | fs::perms::owner_write);
+    const std::string before = bytesOf(c.file);
+    if (c.normalUser)
+        fs::permissions(m_folder / c.file, fs::perms::owner_write);
+
+    const auto held = files.heldFiles();
+    ASSERT_EQ(held.size(), 1u);
+    EXPECT_EQ(held[0].name, c.file);
+    EXPECT_FALSE(held[0].reason.empty());
+    notes[0].text = "remplace tout";
+    notes[0].top = 1234;
+    const bool texts = std::string(c.file) == "Post-It.txt";
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const auto heldSave = texts ? files.saveTexts(notes) : files.saveSettings(notes);
+        EXPECT_FALSE(heldSave.ok);
+        EXPECT_TRUE(heldSave.held);
+        EXPECT_TRUE((texts ? files.saveSettings(notes) : files.saveTexts(notes)).ok);
+    }
+    if (c.normalUser)
+        fs::permissions(m_folder / c.file, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(bytesOf(c.file), before);
+    EXPECT_EQ(entries(), 2);  // no temporary file left
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, PostItHeldFile,
+    testing::Values(
+        HeldCase{"texts_a_named_pipe", "Post-It.txt", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        HeldCase{"texts_a_link_to_a_device", "Post-It.txt",
+                 [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+        HeldCase{"texts_longer_than_read", "Post-It.txt",
+                 [](const fs::path& p) { ASSERT_TRUE(files::writeFileAtomically(p, longTexts())); }},
+        HeldCase{"settings_a_named_pipe", "Post-It.cfg", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        HeldCase{"texts_unreadable", "Post-It.txt",
+                 [](const fs::path& p) { ASSERT_TRUE(files::writeFileAtomically(p, ",\"un\"\r\n,\"deux\"\r\n,\"trois\"\r\n")); },
+                 true},
+        HeldCase{"settings_unreadable", "Post-It.cfg",
+                 [](const fs::path& p) { ASSERT_TRUE(files::writeFileAtomically(p, "20,20,20\r\n")); }, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tess::postit
