@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -176,9 +177,11 @@ private slots:
         QFETCH(std::optional<QString>, answer);
         QString defaultShown;
         QStringList texts;
+        Qt::TextFormat promptFormat = Qt::AutoText;
         whenModalShows([&](QWidget* dialog) {
             auto* edit = dialog->findChild<QLineEdit*>();
             defaultShown = edit->text();
+            promptFormat = dialog->findChild<QLabel*>()->textFormat();
             texts = buttonTexts(dialog);
             edit->setText(typed);
             clickButton(dialog, click);
@@ -186,6 +189,7 @@ private slots:
         QCOMPARE(m_platform->inputBox("Nom donné au raccourci :", {}, "Orvane"), answer);
         QCOMPARE(defaultShown, QString("Orvane"));
         QCOMPARE(texts, (QStringList{"Annuler", "OK"}));
+        QCOMPARE(promptFormat, Qt::PlainText);  // a typed name in a prompt is no markup
     }
 
     void help_topic_shown_in_the_viewer()
@@ -252,6 +256,10 @@ private slots:
     {
         QVERIFY(!m_platform->openDocument(m_home.filePath("prog/absent.pdf")));
         QVERIFY(!m_platform->openDocument(QString()));
+        // A name beginning with ":" is a file's, never one of the program's
+        // Qt resources (the sounds are compiled in).
+        QVERIFY(QFileInfo::exists(":/sounds/16.wav"));
+        QVERIFY(!m_platform->openDocument(":/sounds/16.wav"));
     }
 
     void program_arguments_never_reach_a_shell()
