@@ -11,7 +11,7 @@ namespace {
 constexpr const char* kCrLf = "\r\n";
 
 // A pulse counted over 15 seconds.
-constexpr num::Range kCountRange{0, 100, "Le pouls compté sur 15 secondes"};
+constexpr num::Range kCountRange{0, 100, "Le pouls compté sur 15 secondes", false, ""};
 
 struct RowLimits {
     double fitLow;   // below: unfit
