@@ -1,5 +1,7 @@
 #include "platform/helpbook.h"
 
+#include "platform/filepath.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -31,7 +33,7 @@ bool isPlainName(const QString& name)
 QString helpBookFolder(const QString& programFolder, const QString& book)
 {
     const QString trimmed = book.trimmed();
-    if (QDir::isAbsolutePath(trimmed)) {
+    if (isAbsoluteFilePath(trimmed)) {
         const QFileInfo info(trimmed);
         if (info.isDir())
             return QDir::cleanPath(trimmed);
@@ -42,7 +44,7 @@ QString helpBookFolder(const QString& programFolder, const QString& book)
     const QString name = withoutHlp(trimmed);
     if (!isPlainName(name))
         return {};
-    return QDir(programFolder).filePath(name);
+    return fileInFolder(programFolder, name);
 }
 
 QString helpBookTitle(const QString& book)
@@ -59,10 +61,10 @@ HelpPage locateHelpPage(const QString& programFolder, const QString& book, int t
     const QString title = helpBookTitle(book);
     const QString folder = helpBookFolder(programFolder, book);
     const QString trimmed = book.trimmed();
-    const bool pageGiven = QDir::isAbsolutePath(trimmed) && isHtml(trimmed);
+    const bool pageGiven = isAbsoluteFilePath(trimmed) && isHtml(trimmed);
 
     const QFileInfo given(trimmed);
-    if (QDir::isAbsolutePath(trimmed) && given.isFile() && !pageGiven &&
+    if (isAbsoluteFilePath(trimmed) && given.isFile() && !pageGiven &&
         !(trimmed.endsWith(QLatin1String(".hlp"), Qt::CaseInsensitive) && QFileInfo(folder).isDir())) {
         page.path = given.absoluteFilePath();
         page.external = true;

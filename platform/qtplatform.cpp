@@ -13,6 +13,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -24,6 +25,7 @@
 #include <QWidget>
 
 #include "platform/desktopentry.h"
+#include "platform/filepath.h"
 #include "platform/helpbook.h"
 #include "platform/helpviewer.h"
 #include "platform/qttrayicon.h"
@@ -149,6 +151,9 @@ std::optional<QString> QtPlatform::inputBox(const QString& prompt, const QString
     dialog.setWindowTitle(title.isEmpty() ? m_title : title);
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setLabelText(prompt);
+    // A prompt may carry a name the user typed: shown as text, never markup.
+    if (auto* label = dialog.findChild<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
     dialog.setTextValue(defaultText);
     dialog.setOkButtonText(QStringLiteral("OK"));
     dialog.setCancelButtonText(QStringLiteral("Annuler"));
@@ -220,9 +225,12 @@ QString QtPlatform::clipboardText() const
 
 bool QtPlatform::openDocument(const QString& path)
 {
-    if (path.isEmpty() || !QFileInfo::exists(path))
+    if (path.isEmpty())
         return false;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+    const QString file = absoluteFilePath(path);  // never a Qt resource path
+    if (!QFileInfo::exists(file))
+        return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
 }
 
 bool QtPlatform::openUrl(const QUrl& url)

@@ -3,6 +3,7 @@
 #include "common/numbers.h"
 
 #include <cmath>
+#include <utility>
 
 namespace tess::biologie {
 namespace {
@@ -38,7 +39,14 @@ ClearanceResult calculClairance(double ageYears, double weightKg, double creatin
 {
     ClearanceResult result;
     result.error = std::string(kDataError);
-    if (ageYears < 0 || weightKg <= 0 || creatinineUmolPerL <= 0) return result;
+    if (creatinineUmolPerL == 0) return result;
+    for (const auto& [value, range] : {std::pair{ageYears, kAgeRange}, std::pair{weightKg, kWeightRange},
+                                       std::pair{creatinineUmolPerL, kCreatinineRange}}) {
+        if (!range.contains(value)) {
+            result.error = num::rangeMessage(range);
+            return result;
+        }
+    }
 
     const float k = sex == Sex::Homme ? 1.24f : 1.04f;
     float c = num::toSingle(140 - ageYears);

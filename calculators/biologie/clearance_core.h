@@ -2,6 +2,8 @@
 // Creatinine clearance by the formula of Cockcroft and Gault, and the two
 // creatinine conversions between mg/l and µmol/l of the clearance page.
 
+#include "common/rangemessage.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,9 +39,18 @@ struct ClearanceResult {
 };
 inline constexpr std::string_view kDataError = "Une des données n'est pas sous  forme numérique !";
 
-// CalculClairance on numbers. The weight and the creatinine must be above 0
-// and the age not negative; an age above 140 gives a negative clearance,
-// shown as computed.
+// The bounds of the boxes, wide enough for every adult or child the formula
+// is used for: an age from 0 to 150 years (above 140 the clearance comes
+// out negative and is shown as computed), a weight from 1 to 300 kg, a
+// creatinine from 1 to 3000 µmol/l (about 0,1 to 340 mg/l, the highest
+// values of end-stage kidney failure). A value outside them is refused with
+// rangeMessage(); a creatinine of exactly 0, a division that cannot be
+// made, keeps kDataError.
+inline constexpr num::Range kAgeRange{0, 150, "L'âge", false, "ans"};
+inline constexpr num::Range kWeightRange{1, 300, "Le poids", false, "kg"};
+inline constexpr num::Range kCreatinineRange{1, 3000, "La créatininémie", true, "µmol/l"};
+
+// CalculClairance on numbers, each within its range.
 ClearanceResult calculClairance(double ageYears, double weightKg, double creatinineUmolPerL, Sex sex);
 
 // The page's four boxes and the sex, as the window holds them.

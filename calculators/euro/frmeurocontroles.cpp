@@ -124,6 +124,8 @@ void FrmEuro::createControls()
     Label3->setBuddy(LblE);
     Label4->setBuddy(LblF);
     LblEuro = etiquette(m_surface, "LblEuro", QStringLiteral("1 Euro = 6,55957 Francs"), Qt::AlignCenter);
+    // It shows the currency name as typed: "<b>" in it is text, not markup.
+    LblEuro->setTextFormat(Qt::PlainText);
     {
         QPalette p = LblEuro->palette();
         p.setColor(QPalette::WindowText, kJaune);

@@ -73,8 +73,8 @@ MeasurementEntry readMeasurement(std::string_view answer)
         entry.warning = std::string(kNotNumericWarning);
         return entry;
     }
-    if (!(*value > 0)) {
-        entry.warning = std::string(kNotPositiveWarning);
+    if (!kMeasurementRange.contains(*value)) {
+        entry.warning = num::rangeMessage(kMeasurementRange);
         return entry;
     }
     entry.cm = *value;

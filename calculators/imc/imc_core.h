@@ -4,6 +4,8 @@
 // Single-precision steps are kept where the window stores singles: they
 // decide the class at the thresholds (64 kg for 160 cm is exactly 25).
 
+#include "common/rangemessage.h"
+
 #include <string>
 #include <string_view>
 
@@ -63,17 +65,18 @@ struct MorphologyResult {
 MorphologyResult typeObese(const MorphologyInput& input);
 
 // Reads a waist or hip answer: "." becomes "," first, as the input box does.
-// A measurement must be a number above 0 (a hip of 0 would leave the ratio
-// without meaning); otherwise the entry is refused with a warning.
+// A measurement must be a number within kMeasurementRange, from the waist
+// of a small child to beyond the largest adult (a hip of 0 would leave the
+// ratio without meaning); otherwise the entry is refused with a warning.
+inline constexpr num::Range kMeasurementRange{10, 300, "La mesure", true, "cm"};
 struct MeasurementEntry {
     bool valid = false;
-    std::string warning;  // kNotNumericWarning or kNotPositiveWarning
+    std::string warning;  // kNotNumericWarning or rangeMessage(kMeasurementRange)
     std::string text;     // the entry with a decimal comma
     double cm = 0;
 };
 MeasurementEntry readMeasurement(std::string_view answer);
 inline constexpr std::string_view kNotNumericWarning = "Entrée non valide (non numérique) !";
-inline constexpr std::string_view kNotPositiveWarning = "Entrée non valide (la mesure doit être supérieure à 0) !";
 
 struct SummaryInput {
     // The six check boxes.

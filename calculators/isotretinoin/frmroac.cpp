@@ -82,11 +82,10 @@ bool FrmRoAc::poidsRenseigne() const
     return false;
 }
 
-// An answer read as a number; a French message and false when it is not one.
-bool FrmRoAc::lireReponse(const QString& reponse, bool quotidienne, float& valeur)
+// An answer read by `lire`; a French message and false when it is refused.
+bool FrmRoAc::lireReponse(const QString& reponse, iso::Answer (*lire)(std::string_view), float& valeur)
 {
-    const std::string texte = versStd(reponse.trimmed());
-    const iso::Answer a = quotidienne ? iso::readDailyDose(texte) : iso::readWeight(texte);
+    const iso::Answer a = lire(versStd(reponse.trimmed()));
     if (!a.valid) {
         m_platform.messageBox(versQt(a.error), tess::MessageButtons::Ok, tess::MessageIcon::Information);
         return false;
@@ -99,7 +98,7 @@ void FrmRoAc::CmdP_Click()
 {
     const auto reponse = m_platform.inputBox(QStringLiteral("Poids en kg"));
     if (!reponse || reponse->trimmed().isEmpty()) return;
-    if (!lireReponse(*reponse, false, m_W)) return;
+    if (!lireReponse(*reponse, iso::readWeight, m_W)) return;
     LblP->setText(versQt(iso::weightText(m_W)));
     Calcul_Doses();
     CmdDT->setFocus();
@@ -110,7 +109,7 @@ void FrmRoAc::CmdDT_Click()
     if (!poidsRenseigne()) return;
     const auto reponse = m_platform.inputBox(QStringLiteral("100 à 150 mg / kg"), {}, QStringLiteral("120"));
     if (!reponse || reponse->trimmed().isEmpty()) return;
-    if (!lireReponse(*reponse, false, m_T)) return;
+    if (!lireReponse(*reponse, iso::readTotalDose, m_T)) return;
     LblDt->setText(versQt(iso::totalDoseText(m_W, m_T)));
     LblDt1->setText(versQt(iso::perKgText(m_T)));
     Calcul_Doses();
@@ -122,7 +121,7 @@ void FrmRoAc::CmdDq_Click()
     if (!poidsRenseigne()) return;
     const auto reponse = m_platform.inputBox(QStringLiteral("0,5 à 1 mg / kg"), {}, QStringLiteral("0,7"));
     if (!reponse || reponse->trimmed().isEmpty()) return;
-    if (!lireReponse(*reponse, true, m_D)) return;
+    if (!lireReponse(*reponse, iso::readDailyDose, m_D)) return;
     TxtDq->setText(versQt(iso::dailyBoxText(m_W, m_D)));  // runs TxtDq_Change
     LblDq->setText(versQt(iso::perKgText(m_D)));
     CmdDd->setFocus();

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
 
 class LumenButton;
 class QLabel;
@@ -19,6 +20,9 @@ class FrmCalend;
 namespace tess {
 class Platform;
 class ShellServices;
+namespace isotretinoin {
+struct Answer;
+}
 }  // namespace tess
 
 class FrmRoAc : public QDialog {
@@ -62,7 +66,7 @@ private:
     void videDebut();
     void copieResume();
     bool poidsRenseigne() const;
-    bool lireReponse(const QString& reponse, bool quotidienne, float& valeur);
+    bool lireReponse(const QString& reponse, tess::isotretinoin::Answer (*lire)(std::string_view), float& valeur);
 
     tess::Platform& m_platform;
     tess::ShellServices& m_services;

@@ -1,6 +1,7 @@
 #include "calculators/isotretinoin/isotretinoin_core.h"
 
 #include "common/numbers.h"
+#include "common/rangemessage.h"
 
 #include <cmath>
 #include <limits>
@@ -9,9 +10,8 @@ namespace tess::isotretinoin {
 namespace {
 
 constexpr std::string_view kNotNumeric = "Entrée non valide (non numérique) !";
-constexpr std::string_view kNotPositive = "La valeur doit être supérieure à 0 !";
 
-Answer readPositive(std::string_view text)
+Answer readInRange(std::string_view text, const num::Range& range)
 {
     Answer answer;
     if (text.find('.') != std::string_view::npos) {
@@ -23,12 +23,11 @@ Answer readPositive(std::string_view text)
         answer.error = std::string(kNotNumeric);
         return answer;
     }
-    const float single = num::toSingle(*value);
-    if (!(single > 0) || !std::isfinite(single)) {
-        answer.error = std::string(kNotPositive);
+    if (!range.contains(*value)) {
+        answer.error = num::rangeMessage(range);
         return answer;
     }
-    answer.value = single;
+    answer.value = num::toSingle(*value);
     answer.valid = true;
     return answer;
 }
@@ -49,15 +48,15 @@ bool fitsInLong32(double value)
 
 }  // namespace
 
-Answer readWeight(std::string_view answer) { return readPositive(answer); }
+Answer readWeight(std::string_view answer) { return readInRange(answer, kWeightRange); }
 
-Answer readTotalDose(std::string_view answer) { return readPositive(answer); }
+Answer readTotalDose(std::string_view answer) { return readInRange(answer, kTotalDoseRange); }
 
 Answer readDailyDose(std::string_view answer)
 {
     std::string text(answer);
     if (text.size() >= 2 && text[1] == '.') text[1] = ',';
-    return readPositive(text);
+    return readInRange(text, kDailyDoseRange);
 }
 
 std::string weightText(float weightKg) { return num::formatSingle(weightKg) + " kg"; }

@@ -7,6 +7,7 @@
 // "45,5" and not the binary 45.4999992.
 
 #include "common/dates.h"
+#include "common/rangemessage.h"
 
 #include <cstdint>
 #include <optional>
@@ -23,12 +24,22 @@ struct Answer {
 };
 inline constexpr std::string_view kPointWarning = "Mettez une virgule, et non un point, pour les valeurs décimales !";
 
-// Weight and total dose: a number above 0, decimal comma. A point is
-// refused with kPointWarning.
+// The bounds of the three answers, far enough apart for every real course
+// and close enough to catch a slip of the keyboard: a weight up to 300 kg;
+// a total (cumulative) dose up to 300 mg/kg, twice the usual 150; a daily
+// dose from 0,05 mg/kg (the lowest low-dose courses) to 2 mg/kg (the
+// highest dose of the marketing authorisation). Outside them the answer is
+// refused with rangeMessage(): the message gives the bounds.
+inline constexpr num::Range kWeightRange{1, 300, "Le poids", false, "kg"};
+inline constexpr num::Range kTotalDoseRange{1, 300, "La dose totale", true, "mg / kg"};
+inline constexpr num::Range kDailyDoseRange{0.05, 2, "La dose quotidienne", true, "mg / kg"};
+
+// Weight and total dose: a number within its range, decimal comma. A point
+// is refused with kPointWarning.
 Answer readWeight(std::string_view answer);
 Answer readTotalDose(std::string_view answer);
 // Daily dose in mg/kg: a "." in second place becomes "," ("0.7"); any
-// other point is refused with kPointWarning ("10.5"). Must be above 0.
+// other point is refused with kPointWarning ("10.5").
 Answer readDailyDose(std::string_view answer);
 
 // --- Texts ---------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "calculators/ruffier/ruffier_core.h"
 
 #include "common/numbers.h"
+#include "common/rangemessage.h"
 
 #include <cmath>
 
@@ -8,6 +9,9 @@ namespace tess::ruffier {
 namespace {
 
 constexpr const char* kCrLf = "\r\n";
+
+// A pulse counted over 15 seconds.
+constexpr num::Range kCountRange{0, 100, "Le pouls compté sur 15 secondes", false, ""};
 
 struct RowLimits {
     double fitLow;   // below: unfit
@@ -103,8 +107,8 @@ CountEntry readCount(Row row, std::string_view answer)
         entry.error = "Le pouls compté sur 15 secondes doit être un nombre !";
         return entry;
     }
-    if (*count < 0 || *count > 100) {
-        entry.error = "Le pouls compté sur 15 secondes doit être compris entre 0 et 100 !";
+    if (!kCountRange.contains(*count)) {
+        entry.error = num::rangeMessage(kCountRange);
         return entry;
     }
     const RowLimits limits = limitsOf(row);

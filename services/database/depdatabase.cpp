@@ -103,22 +103,25 @@ bool DepDatabase::ready()
     return true;
 }
 
+Status statusOfSqliteError(int resultCode, const QString& text)
+{
+    const int code = resultCode & 0xff;  // the primary code of an extended one
+    if (code == kSqliteNotADb || code == kSqliteCorrupt)
+        return Status::NotADatabase;
+    if (code == kSqliteReadOnly)
+        return Status::ReadOnly;
+    if (code == kSqliteBusy || code == kSqliteLocked)
+        return Status::Busy;
+    if (code == kSqliteError && text.contains(QLatin1String("no such table")))
+        return Status::MissingTable;
+    if (code == kSqliteCantOpen)
+        return Status::Missing;
+    return Status::Failed;
+}
+
 void DepDatabase::fail(const QSqlError& error)
 {
-    const int code = error.nativeErrorCode().toInt() & 0xff;
-    const QString text = error.databaseText();
-    if (code == kSqliteNotADb || code == kSqliteCorrupt)
-        m_status = Status::NotADatabase;
-    else if (code == kSqliteReadOnly)
-        m_status = Status::ReadOnly;
-    else if (code == kSqliteBusy || code == kSqliteLocked)
-        m_status = Status::Busy;
-    else if (code == kSqliteError && text.contains(QLatin1String("no such table")))
-        m_status = Status::MissingTable;
-    else if (code == kSqliteCantOpen)
-        m_status = Status::Missing;
-    else
-        m_status = Status::Failed;
+    m_status = statusOfSqliteError(error.nativeErrorCode().toInt(), error.databaseText());
 }
 
 bool DepDatabase::execWrite(QSqlQuery& query)

@@ -16,6 +16,12 @@ class QSqlQuery;
 
 namespace tess::depdb {
 
+// The status of an SQLite failure: its result code (primary or extended,
+// as Qt SQL gives it in nativeErrorCode) and its text. "Busy" and "locked"
+// (a lock held by another connection, of another program or of a shared
+// cache) both mean: try again later.
+Status statusOfSqliteError(int resultCode, const QString& text);
+
 class DepDatabase : public DepBase {
 public:
     // Opens the file at `path` when it exists. A file without write

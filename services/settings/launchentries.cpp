@@ -41,6 +41,20 @@ files::WriteResult refused(const files::ReadResult& read)
     return files::WriteResult{false, "Appli.ini : " + read.error};
 }
 
+// The lines of a file read whole, and the byte-order mark some editors put
+// before them, given back as it was at each rewrite.
+struct AppliLines {
+    std::string mark;
+    std::vector<std::string> lines;
+
+    explicit AppliLines(std::string_view bytes)
+        : mark(bytes.substr(0, bytes.size() - lineform::withoutByteOrderMark(bytes).size())),
+          lines(lineform::splitLines(bytes))
+    {
+    }
+    std::string bytes() const { return mark + lineform::joinLines(lines); }
+};
+
 }  // namespace
 
 std::vector<LaunchEntry> LaunchEntryFile::load() const
@@ -58,12 +72,13 @@ files::WriteResult LaunchEntryFile::append(const LaunchEntry& entry) const
     const files::ReadResult old = files::readWholeFile(path());
     if (old.status == files::ReadStatus::Unreadable || old.status == files::ReadStatus::TooLarge)
         return refused(old);
-    auto lines = lineform::splitLines(old.bytes);
+    AppliLines file(old.bytes);
+    auto& lines = file.lines;
     if (lines.size() % 2 != 0)
         lines.emplace_back();
     lines.push_back(storedLine(entry.caption));
     lines.push_back(storedLine(entry.target));
-    return files::writeFileAtomically(path(), lineform::joinLines(lines));
+    return files::writeFileAtomically(path(), file.bytes());
 }
 
 files::WriteResult LaunchEntryFile::remove(const LaunchEntry& entry) const
@@ -73,21 +88,27 @@ files::WriteResult LaunchEntryFile::remove(const LaunchEntry& entry) const
         return files::WriteResult{false, "Appli.ini est introuvable"};
     if (!old.whole())
         return refused(old);
-    auto lines = lineform::splitLines(old.bytes);
+    AppliLines file(old.bytes);
+    auto& lines = file.lines;
     const std::string caption = storedLine(entry.caption);
     const std::string target = storedLine(entry.target);
     // Only caption lines (1st, 3rd...) start an entry, so a target that
     // happens to equal a caption is never taken for one.
-    for (std::size_t i = 0; i < lines.size(); i += 2) {
+    bool found = false;
+    for (std::size_t i = 0; i < lines.size() && !found; i += 2) {
         const std::string lineTarget = i + 1 < lines.size() ? lines[i + 1] : std::string();
         if (lines[i] == caption && lineTarget == target) {
             lines.erase(lines.begin() + static_cast<long>(i),
                         lines.begin() + static_cast<long>(std::min(i + 2, lines.size())));
-            break;
+            found = true;
         }
     }
+    // Changed or removed elsewhere since the menu was read: nothing to remove,
+    // and the file stays as it is.
+    if (!found)
+        return files::WriteResult{false, std::string(NotFoundError)};
     // TmpAppli.ini is written whole, then renamed over Appli.ini in one step.
-    return files::replaceThroughScratch(path(), ScratchName, lineform::joinLines(lines));
+    return files::replaceThroughScratch(path(), ScratchName, file.bytes());
 }
 
 }  // namespace tess::settings

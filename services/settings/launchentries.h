@@ -38,7 +38,8 @@ public:
     std::vector<LaunchEntry> load() const;
 
     // Adds the entry's two lines at the end, creating the folder and file if
-    // needed. The file is rewritten whole and atomically, so a full disk
+    // needed. A byte-order mark at the start of the file (some editors write
+    // one) keeps its place, here as in remove(). The file is rewritten whole and atomically, so a full disk
     // leaves the old file, never torn lines. A file with an odd number of
     // lines first gets the empty target of its last entry, so that the new
     // caption is not taken for that target. Refused, file untouched, when
@@ -48,8 +49,10 @@ public:
     // Removes the first entry whose caption line and target line match,
     // through the scratch file TmpAppli.ini renamed over Appli.ini. Refused,
     // file untouched, when the file cannot be read whole (missing,
-    // unreadable, beyond the read limit).
+    // unreadable, beyond the read limit), and when no entry matches, with
+    // the error NotFoundError (the file was changed elsewhere).
     files::WriteResult remove(const LaunchEntry& entry) const;
+    static constexpr std::string_view NotFoundError = "cette entrée n'est plus dans Appli.ini";
 
 private:
     std::filesystem::path m_programFolder;

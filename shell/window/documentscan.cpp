@@ -1,5 +1,7 @@
 #include "shell/window/documentscan.h"
 
+#include "platform/filepath.h"
+
 #include <QCollator>
 #include <QDir>
 #include <QFileInfo>
@@ -103,7 +105,7 @@ QList<DocumentEntry> scanDocuments(const QString& folder, DocumentKind kind)
 
     QList<DocumentEntry> entries;
     for (const QString& name : std::as_const(names)) {
-        const bool folderBook = !name.contains(QLatin1Char('.')) || QFileInfo(QDir(folder).filePath(name)).isDir();
+        const bool folderBook = !name.contains(QLatin1Char('.')) || QFileInfo(fileInFolder(folder, name)).isDir();
         const QString caption = folderBook ? name : withoutExtension(name);
         if (kind == DocumentKind::Help) {
             // A book's folder and its former .hlp file are one book.
@@ -128,7 +130,7 @@ QStringList documentsToOpen(const QString& folder, DocumentKind kind, const QStr
             if (isOwnFile(kind, name) || matchingExtension(name, {extension}).isEmpty())
                 continue;
             if (withoutExtension(name).compare(caption, Qt::CaseInsensitive) == 0)
-                paths << dir.filePath(name);
+                paths << fileInFolder(folder, name);
         }
     }
     return paths;

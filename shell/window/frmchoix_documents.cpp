@@ -6,6 +6,7 @@
 #include "common/cp1252.h"
 #include "common/lineform.h"
 #include "common/atomicfile.h"
+#include "platform/filepath.h"
 #include "platform/platform.h"
 #include "shell/choosers/frmgetfile.h"
 #include "shell/window/documentscan.h"
@@ -112,7 +113,7 @@ void FrmChoix::mnuItem_Click(DocumentKind kind, const QString& caption, const QS
     case DocumentKind::Help:
         if (caption == QLatin1String("ALD"))
             showAldNotice();
-        m_platform.showHelpContents(QDir(folder).filePath(fileName));
+        m_platform.showHelpContents(fileInFolder(folder, fileName));
         return;
     case DocumentKind::Print:
         if (isProtectedLeaflet(caption + QLatin1String(".doc")))

@@ -118,9 +118,14 @@ void FrmChoix::mnuProg_Click(QAction* action, const settings::LaunchEntry& entry
     }
     if (const auto removed = settings::LaunchEntryFile(m_keeper.store().programFolder()).remove(entry); !removed) {
         m_deletionMode = false;
-        m_platform.messageBox(QStringLiteral("%1 n'a pas pu être retiré du menu 'Lancer' : le fichier "
-                                             "Appli.ini du programme n'a pas pu être réécrit.")
-                                  .arg(caption),
+        const bool gone = removed.error == settings::LaunchEntryFile::NotFoundError;
+        m_platform.messageBox(gone ? QStringLiteral("%1 n'a pas été supprimé : il n'est plus dans le fichier Appli.ini "
+                                                    "du programme, qui a été modifié depuis l'ouverture d'Orvane. "
+                                                    "Le menu 'Lancer' sera à jour au prochain démarrage.")
+                                         .arg(caption)
+                                   : QStringLiteral("%1 n'a pas pu être retiré du menu 'Lancer' : le fichier "
+                                                    "Appli.ini du programme n'a pas pu être réécrit.")
+                                         .arg(caption),
                               MessageButtons::Ok, MessageIcon::Warning);
         return;
     }

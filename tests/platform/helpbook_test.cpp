@@ -35,6 +35,10 @@ private slots:
         QDir().mkpath(m_folder.filePath("Vide"));
         writeFile(m_folder.filePath("memo.pdf"), "%PDF-1.4");
         writeFile(m_folder.filePath("Ancien.hlp"), "?_");
+        // Names that Qt would take for resource paths.
+        writeFile(m_folder.path() + "/:Livre/index.html");
+        writeFile(m_folder.path() + "/:Livre/2.html");
+        writeFile(m_folder.path() + "/:memo.pdf", "%PDF-1.4");
     }
 
     void locates_data()
@@ -62,6 +66,10 @@ private slots:
         QTest::newRow("document PDF : ouvert tel quel") << root + "/memo.pdf" << 0 << "memo.pdf" << "" << true;
         QTest::newRow("ancien .hlp sans livre : ouvert tel quel") << root + "/Ancien.hlp" << 2 << "Ancien.hlp" << "" << true;
         QTest::newRow("document absent") << root + "/absent.pdf" << 0 << "" << "introuvable" << false;
+        QTest::newRow("livre nommé « :Livre »") << ":Livre" << 2 << ":Livre/2.html" << "" << false;
+        QTest::newRow("livre « :Livre » par son chemin") << root + "/:Livre" << 0 << ":Livre/index.html" << "" << false;
+        QTest::newRow("livre « :Livre.hlp » par son chemin") << root + "/:Livre.hlp" << 2 << ":Livre/2.html" << "" << false;
+        QTest::newRow("document « :memo.pdf »") << root + "/:memo.pdf" << 0 << ":memo.pdf" << "" << true;
     }
 
     void locates()
@@ -79,7 +87,7 @@ private slots:
         } else {
             QVERIFY2(found.found(), qPrintable(found.errorMessage));
             QCOMPARE(QFileInfo(found.path).canonicalFilePath(),
-                     QFileInfo(m_folder.filePath(page)).canonicalFilePath());
+                     QFileInfo(m_folder.path() + QLatin1Char('/') + page).canonicalFilePath());
         }
     }
 

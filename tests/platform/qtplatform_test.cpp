@@ -2,8 +2,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -89,6 +91,15 @@ tess::HelpViewer* helpViewer()
 }
 
 }  // namespace
+
+// Stands in for the desktop: the file URLs the platform asks it to open.
+class DesktopOpener : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
 
 class QtPlatformTest : public QObject {
     Q_OBJECT
@@ -176,9 +187,11 @@ private slots:
         QFETCH(std::optional<QString>, answer);
         QString defaultShown;
         QStringList texts;
+        Qt::TextFormat promptFormat = Qt::AutoText;
         whenModalShows([&](QWidget* dialog) {
             auto* edit = dialog->findChild<QLineEdit*>();
             defaultShown = edit->text();
+            promptFormat = dialog->findChild<QLabel*>()->textFormat();
             texts = buttonTexts(dialog);
             edit->setText(typed);
             clickButton(dialog, click);
@@ -186,6 +199,7 @@ private slots:
         QCOMPARE(m_platform->inputBox("Nom donné au raccourci :", {}, "Orvane"), answer);
         QCOMPARE(defaultShown, QString("Orvane"));
         QCOMPARE(texts, (QStringList{"Annuler", "OK"}));
+        QCOMPARE(promptFormat, Qt::PlainText);  // a typed name in a prompt is no markup
     }
 
     void help_topic_shown_in_the_viewer()
@@ -252,6 +266,29 @@ private slots:
     {
         QVERIFY(!m_platform->openDocument(m_home.filePath("prog/absent.pdf")));
         QVERIFY(!m_platform->openDocument(QString()));
+        // A name beginning with ":" is a file's, never one of the program's
+        // Qt resources (the sounds are compiled in).
+        QVERIFY(QFileInfo::exists(":/sounds/16.wav"));
+        QVERIFY(!m_platform->openDocument(":/sounds/16.wav"));
+    }
+
+    // A document named ":Fiche.pdf" is a file, opened by its file-system
+    // path: Qt would take the bare name for one of its resources.
+    void a_document_named_with_a_leading_colon_is_opened()
+    {
+        writeFile(m_home.filePath("docs/:Fiche.pdf"), "%PDF-1.4");
+        DesktopOpener desktop;
+        QDesktopServices::setUrlHandler("file", &desktop, "open");
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_home.filePath("docs")));
+        const bool relative = m_platform->openDocument(":Fiche.pdf");
+        QDir::setCurrent(before);
+        const bool absolute = m_platform->openDocument(m_home.path() + "/docs/:Fiche.pdf");
+        QDesktopServices::unsetUrlHandler("file");
+        QVERIFY(relative);
+        QVERIFY(absolute);
+        const QUrl expected = QUrl::fromLocalFile(QFileInfo(m_home.path() + "/docs/:Fiche.pdf").canonicalFilePath());
+        QCOMPARE(desktop.opened, (QList<QUrl>{expected, expected}));
     }
 
     void program_arguments_never_reach_a_shell()

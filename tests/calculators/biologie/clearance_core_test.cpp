@@ -80,6 +80,7 @@ struct IncompleteCase {
     const char* name;
     ClearanceBoxes boxes;
     Status status;
+    std::string_view error = {};  // the message when Invalid
 };
 
 class ClearanceRefuses : public testing::TestWithParam<IncompleteCase> {};
@@ -91,9 +92,14 @@ TEST_P(ClearanceRefuses, ShowsNoResult)
     EXPECT_TRUE(o.result.text.empty());
     EXPECT_TRUE(o.clipboard.empty());
     if (GetParam().status == Status::Invalid) {
-        EXPECT_EQ(o.result.error, kDataError);
+        EXPECT_EQ(o.result.error, GetParam().error);
     }
 }
+
+constexpr std::string_view kAgeRangeMessage = "L'âge doit être compris entre 0 et 150 ans !";
+constexpr std::string_view kWeightRangeMessage = "Le poids doit être compris entre 1 et 300 kg !";
+constexpr std::string_view kCreatinineRangeMessage =
+    "La créatininémie doit être comprise entre 1 et 3000 µmol/l !";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ClearanceRefuses,
@@ -101,15 +107,28 @@ INSTANTIATE_TEST_SUITE_P(
                     IncompleteCase{"no_age", {"", "70", "10", "88,50", Sex::Homme}, Status::Incomplete},
                     IncompleteCase{"no_weight", {"60", "", "10", "88,50", Sex::Homme}, Status::Incomplete},
                     IncompleteCase{"no_creatinine", {"60", "70", "", "", Sex::Femme}, Status::Incomplete},
-                    IncompleteCase{"creatinine_zero", {"60", "70", "0", "0,00", Sex::Homme}, Status::Invalid},
-                    IncompleteCase{"creatinine_negative", {"60", "70", "-1", "-8,85", Sex::Homme}, Status::Invalid},
-                    IncompleteCase{"weight_zero", {"60", "0", "10", "88,50", Sex::Homme}, Status::Invalid},
-                    IncompleteCase{"negative_age", {"-5", "70", "10", "88,50", Sex::Homme}, Status::Invalid},
-                    IncompleteCase{"age_not_a_number", {"soixante", "70", "10", "88,50", Sex::Homme}, Status::Invalid},
-                    IncompleteCase{"umol_box_empty", {"60", "70", "10", "", Sex::Homme}, Status::Invalid},
+                    // A division by 0: the message of a value that cannot be used.
+                    IncompleteCase{"creatinine_zero", {"60", "70", "0", "0,00", Sex::Homme}, Status::Invalid, kDataError},
+                    IncompleteCase{"creatinine_negative", {"60", "70", "-1", "-8,85", Sex::Homme}, Status::Invalid,
+                                   kCreatinineRangeMessage},
+                    IncompleteCase{"creatinine_above_highest", {"60", "70", "400", "3540,00", Sex::Homme},
+                                   Status::Invalid, kCreatinineRangeMessage},
+                    IncompleteCase{"weight_zero", {"60", "0", "10", "88,50", Sex::Homme}, Status::Invalid,
+                                   kWeightRangeMessage},
+                    IncompleteCase{"weight_minus_zero", {"60", "-0", "10", "88,50", Sex::Homme}, Status::Invalid,
+                                   kWeightRangeMessage},
+                    IncompleteCase{"weight_above_highest", {"60", "300,5", "10", "88,50", Sex::Homme},
+                                   Status::Invalid, kWeightRangeMessage},
+                    IncompleteCase{"negative_age", {"-5", "70", "10", "88,50", Sex::Homme}, Status::Invalid,
+                                   kAgeRangeMessage},
+                    IncompleteCase{"age_above_highest", {"151", "70", "10", "88,50", Sex::Homme}, Status::Invalid,
+                                   kAgeRangeMessage},
+                    IncompleteCase{"age_not_a_number", {"soixante", "70", "10", "88,50", Sex::Homme}, Status::Invalid,
+                                   kDataError},
+                    IncompleteCase{"umol_box_empty", {"60", "70", "10", "", Sex::Homme}, Status::Invalid, kDataError},
                     IncompleteCase{"beyond_single", {"60", "1000000000000000000000000000000000000000", "10", "88,50",
                                                      Sex::Homme},
-                                   Status::Invalid}),
+                                   Status::Invalid, kWeightRangeMessage}),
     [](const testing::TestParamInfo<IncompleteCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

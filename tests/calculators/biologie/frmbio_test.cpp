@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -178,10 +179,14 @@ void FrmBioTest::queueAjout(const QString& nom)
 
 void FrmBioTest::ouvertureListeTrieeRienDeChoisi()
 {
-    base({kTSH, kCreatinine, kEnzyme, kAcideUrique});
+    BiologieRow b12 = kTSH, b2 = kTSH;
+    b12.Item = QStringLiteral("Vitamine B12");
+    b2.Item = QStringLiteral("Vitamine B2");
+    base({kTSH, kCreatinine, b12, kEnzyme, b2, kAcideUrique});
     QVERIFY(ouvrir());
     QCOMPARE(m_fenetre->windowTitle(), QStringLiteral("     Conversion des paramètres biologiques"));
-    QCOMPARE(liste(), QStringList({"acide urique", "ALAT", "Créatinine", "TSH"}));
+    // Numbers in names in their order: B2 before B12.
+    QCOMPARE(liste(), QStringList({"acide urique", "ALAT", "Créatinine", "TSH", "Vitamine B2", "Vitamine B12"}));
     QVERIFY(c<QListWidget>("Lst")->selectedItems().isEmpty());
     QVERIFY(texte("LblTitre").isEmpty());
     // The labels show the table's first row.
@@ -468,17 +473,25 @@ void FrmBioTest::pages()
         FrmBio::Page page;
         QString titre, respire, coc;
         bool frameR, frameCoc;
+        bool clairanceRemiseAZero;  // leaving the clearance page, or entering the respiratory one
     };
     const Attendu suite[] = {
-        {kResp, FrmBio::Page::Respiratoire, "     Constantes respiratoires", kConv, kCoc, true, false},
-        {kCoc, FrmBio::Page::Clairance, "     Clairance de la créatinine", kResp, kConv, true, true},
-        {kResp, FrmBio::Page::Respiratoire, "     Constantes respiratoires", kConv, kCoc, true, false},
-        {kConv, FrmBio::Page::Conversion, "     Conversion des paramètres biologiques", kResp, kCoc, false, false},
-        {kCoc, FrmBio::Page::Clairance, "     Clairance de la créatinine", kResp, kConv, true, true},
-        {kConv, FrmBio::Page::Conversion, "     Conversion des paramètres biologiques", kResp, kCoc, false, false},
+        {kResp, FrmBio::Page::Respiratoire, "     Constantes respiratoires", kConv, kCoc, true, false, true},
+        {kCoc, FrmBio::Page::Clairance, "     Clairance de la créatinine", kResp, kConv, true, true, false},
+        {kResp, FrmBio::Page::Respiratoire, "     Constantes respiratoires", kConv, kCoc, true, false, true},
+        {kConv, FrmBio::Page::Conversion, "     Conversion des paramètres biologiques", kResp, kCoc, false, false, false},
+        {kCoc, FrmBio::Page::Clairance, "     Clairance de la créatinine", kResp, kConv, true, true, false},
+        {kConv, FrmBio::Page::Conversion, "     Conversion des paramètres biologiques", kResp, kCoc, false, false, true},
     };
     for (const Attendu& a : suite) {
+        // The boxes are filled directly, whatever page is on top, so that
+        // each move shows whether it empties them.
+        {
+            const QSignalBlocker sansCalcul(boite("TxtA"));
+            boite("TxtA")->setText(QStringLiteral("60"));
+        }
         menu(a.clic);
+        QCOMPARE(boite("TxtA")->text().isEmpty(), a.clairanceRemiseAZero);
         QCOMPARE(m_fenetre->page(), a.page);
         QCOMPARE(m_fenetre->windowTitle(), a.titre);
         QCOMPARE(c<QAction>("mnuRespire")->text(), a.respire);

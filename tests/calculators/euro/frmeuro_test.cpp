@@ -49,6 +49,7 @@ private slots:
     void fichierInutilisable();
     void fichierImpossibleAEcrire();
     void resultatsRecalculesAuNouveauTaux();
+    void nomDeDeviseMontreTelQuel();
     void aideParF1();
 
 private:
@@ -357,6 +358,27 @@ void FrmEuroTest::aideParF1()
     QTest::keyClick(montant(), Qt::Key_F1);
     QCOMPARE(m_platform->helpShown().size(), size_t(1));
     QCOMPARE(m_platform->helpShown().front().topic, 25);
+}
+
+
+// A name typed as markup is shown as typed, never read as markup: on the
+// label, in the title, and when read back from Euro.txt.
+void FrmEuroTest::nomDeDeviseMontreTelQuel()
+{
+    const QString nom = QStringLiteral("<b>x</b> & <i>y</i>");
+    ouvrir();
+    m_platform->queueMessageAnswer(MessageAnswer::Yes);
+    m_platform->queueInputAnswer(QStringLiteral("2"));
+    m_platform->queueInputAnswer(nom);
+    m_fenetre->mnuEuro_Click();
+    for (int ouverture = 0; ouverture < 2; ++ouverture) {
+        auto* etiquette = m_fenetre->findChild<QLabel*>(QStringLiteral("LblEuro"));
+        QCOMPARE(etiquette->text(), QStringLiteral("1 Euro = 2 ") + nom);
+        QCOMPARE(etiquette->textFormat(), Qt::PlainText);
+        QVERIFY(m_fenetre->windowTitle().endsWith(nom));
+        ouvrir();
+    }
+    QCOMPARE(m_platform->unansweredCount(), 0);
 }
 
 QTEST_MAIN(FrmEuroTest)

@@ -192,18 +192,17 @@ void FrmIMCTest::mesuresRefusees_data()
     QTest::addColumn<QString>("rapport");
 
     const QString nonNumerique = QStringLiteral("Entrée non valide (non numérique) !");
-    const QString nonPositif = QStringLiteral("Entrée non valide (la mesure doit être supérieure à 0) !");
+    const QString horsLimites = QStringLiteral("La mesure doit être comprise entre 10 et 300 cm !");
     // Refused: the previous waist and its ratio stay.
     QTest::newRow("virgule seule") << "," << nonNumerique << "90" << "0,90";
     QTest::newRow("lettres") << "abc" << nonNumerique << "90" << "0,90";
     QTest::newRow("1e308") << "1e308" << nonNumerique << "90" << "0,90";
     QTest::newRow("texte collé sur deux lignes") << "95\n96" << nonNumerique << "90" << "0,90";
     QTest::newRow("300 caractères") << QString(300, 'x') << nonNumerique << "90" << "0,90";
-    QTest::newRow("-0") << "-0" << nonPositif << "90" << "0,90";
-    QTest::newRow("0") << "0" << nonPositif << "90" << "0,90";
-    // Accepted but without meaning: no ratio rather than the old one.
-    QTest::newRow("300 chiffres") << QString(300, '9') << "Rapport taille/hanches impossible à calculer."
-                                  << QString(300, '9') << "";
+    QTest::newRow("-0") << "-0" << horsLimites << "90" << "0,90";
+    QTest::newRow("0") << "0" << horsLimites << "90" << "0,90";
+    QTest::newRow("300 chiffres") << QString(300, '9') << horsLimites << "90" << "0,90";
+    QTest::newRow("au-delà de 300 cm") << "300,5" << horsLimites << "90" << "0,90";
     // Empty: the waist goes, and the ratio with it.
     QTest::newRow("réponse vide") << "" << "" << "" << "";
     // 95,5 / 100 is 0.95499998 in single precision.
@@ -234,7 +233,7 @@ void FrmIMCTest::mesuresRefusees()
         QCOMPARE(int(m_platform->messages().size()), 1);
         QCOMPARE(m_platform->messages()[0].prompt, avertissement);
         QCOMPARE(m_platform->messages()[0].icon, MessageIcon::Warning);
-        if (avertissement.startsWith("Entrée")) QCOMPARE(m_platform->messages()[0].title, QStringLiteral("Tour de taille"));
+        QCOMPARE(m_platform->messages()[0].title, QStringLiteral("Tour de taille"));
     }
     QCOMPARE(t("LblTdT"), tourAffiche);
     QCOMPARE(t("LblTdH"), QStringLiteral("100"));

@@ -194,9 +194,14 @@ TEST(ReadMeasurement, TurnsThePointIntoAComma)
     EXPECT_DOUBLE_EQ(e.cm, 85.5);
     EXPECT_EQ(readMeasurement("quatre-vingt").warning, kNotNumericWarning);
     EXPECT_EQ(readMeasurement("").warning, kNotNumericWarning);
-    EXPECT_EQ(readMeasurement("0").warning, kNotPositiveWarning);
-    EXPECT_EQ(readMeasurement("-90").warning, kNotPositiveWarning);
-    EXPECT_FALSE(readMeasurement("0").valid);
+    const std::string outOfRange = "La mesure doit être comprise entre 10 et 300 cm !";
+    for (const std::string& refused : {std::string("0"), std::string("-90"), std::string("9,9"), std::string("300,1"),
+                                       std::string(300, '9')}) {
+        EXPECT_EQ(readMeasurement(refused).warning, outOfRange) << refused;
+        EXPECT_FALSE(readMeasurement(refused).valid) << refused;
+    }
+    EXPECT_TRUE(readMeasurement("10").valid);
+    EXPECT_TRUE(readMeasurement("300").valid);
 }
 
 // The summary of a man of 64 kg and 160 cm, waist 90 and hip 100.

@@ -204,7 +204,9 @@ void FrmRoAcTest::doseQuotidienne_data()
     QTest::newRow("0.75 accepté") << "0.75" << "48,75 mg" << "(0,75 mg / kg)" << "";
     QTest::newRow("10.5 refusé") << "10.5" << "" << "" << kPoint;
     QTest::newRow("texte refusé") << "beaucoup" << "" << "" << "Entrée non valide (non numérique) !";
-    QTest::newRow("zéro refusé") << "0" << "" << "" << "La valeur doit être supérieure à 0 !";
+    QTest::newRow("zéro refusé") << "0" << "" << "" << "La dose quotidienne doit être comprise entre 0,05 et 2 mg / kg !";
+    QTest::newRow("trois cents 9 : trop grand") << QString(300, QLatin1Char('9')) << "" << ""
+                                                << "La dose quotidienne doit être comprise entre 0,05 et 2 mg / kg !";
 }
 
 void FrmRoAcTest::doseQuotidienne()
@@ -235,8 +237,12 @@ void FrmRoAcTest::poidsEtDoseTotaleInvalides_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("poids en lettres") << QByteArray("CmdP") << "soixante" << "Entrée non valide (non numérique) !";
     QTest::newRow("poids avec un point") << QByteArray("CmdP") << "65.5" << kPoint;
-    QTest::newRow("poids nul") << QByteArray("CmdP") << "0" << "La valeur doit être supérieure à 0 !";
-    QTest::newRow("poids négatif") << QByteArray("CmdP") << "-65" << "La valeur doit être supérieure à 0 !";
+    QTest::newRow("poids nul") << QByteArray("CmdP") << "0" << "Le poids doit être compris entre 1 et 300 kg !";
+    QTest::newRow("poids négatif") << QByteArray("CmdP") << "-65" << "Le poids doit être compris entre 1 et 300 kg !";
+    QTest::newRow("poids de trois cents 9") << QByteArray("CmdP") << QString(300, QLatin1Char('9'))
+                                            << "Le poids doit être compris entre 1 et 300 kg !";
+    QTest::newRow("dose totale de trois cents 9") << QByteArray("CmdDT") << QString(300, QLatin1Char('9'))
+                                                  << "La dose totale doit être comprise entre 1 et 300 mg / kg !";
     QTest::newRow("dose totale en lettres") << QByteArray("CmdDT") << "cent" << "Entrée non valide (non numérique) !";
 }
 

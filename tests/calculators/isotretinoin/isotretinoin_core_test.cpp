@@ -148,6 +148,10 @@ TEST(DailyBox, UnitIsAppendedOnce)
     EXPECT_EQ(dailyBoxText(kW, kD), "45,5 mg");
 }
 
+constexpr const char* kDailyRangeMessage = "La dose quotidienne doit être comprise entre 0,05 et 2 mg / kg !";
+const std::string kNines(300, '9');
+const char* const kThreeHundredNines = kNines.c_str();
+
 struct AnswerCase {
     const char* name;
     const char* answer;
@@ -177,19 +181,63 @@ INSTANTIATE_TEST_SUITE_P(
                     AnswerCase{"comma", "0,7", true, 0.7f, ""},
                     AnswerCase{"point_third_refused", "10.5", false, 0, "Mettez une virgule, et non un point, pour les valeurs décimales !"},
                     AnswerCase{"two_points_refused", "0.7.5", false, 0, "Mettez une virgule, et non un point, pour les valeurs décimales !"},
-                    AnswerCase{"zero_refused", "0", false, 0, "La valeur doit être supérieure à 0 !"},
-                    AnswerCase{"negative_refused", "-0,5", false, 0, "La valeur doit être supérieure à 0 !"},
+                    AnswerCase{"zero_refused", "0", false, 0, kDailyRangeMessage},
+                    AnswerCase{"negative_refused", "-0,5", false, 0, kDailyRangeMessage},
+                    AnswerCase{"highest_accepted", "2", true, 2.0f, ""},
+                    AnswerCase{"above_highest_refused", "2,01", false, 0, kDailyRangeMessage},
+                    AnswerCase{"lowest_accepted", "0,05", true, 0.05f, ""},
+                    AnswerCase{"three_hundred_nines_too_large", kThreeHundredNines, false, 0, kDailyRangeMessage},
                     AnswerCase{"letters_refused", "un", false, 0, "Entrée non valide (non numérique) !"}),
     [](const testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });
 
-TEST(WeightAndTotalAnswers, RefusePointsZeroAndText)
+struct WeightOrTotalCase {
+    const char* name;
+    Answer (*read)(std::string_view);
+    std::string answer;
+    bool valid;
+    float value;
+    const char* error;
+};
+
+std::ostream& operator<<(std::ostream& out, const WeightOrTotalCase& c) { return out << c.name; }
+
+class WeightAndTotalAnswers : public testing::TestWithParam<WeightOrTotalCase> {};
+
+TEST_P(WeightAndTotalAnswers, AcceptOnlyANumberWithinItsRange)
 {
-    EXPECT_TRUE(readWeight("65").valid);
-    EXPECT_FLOAT_EQ(readWeight("65,5").value, 65.5f);
-    EXPECT_FALSE(readWeight("65.5").valid);
-    EXPECT_FALSE(readWeight("0").valid);
-    EXPECT_FALSE(readTotalDose("cent").valid);
-    EXPECT_FLOAT_EQ(readTotalDose("120").value, 120.0f);
+    const WeightOrTotalCase& c = GetParam();
+    const Answer a = c.read(c.answer);
+    ASSERT_EQ(a.valid, c.valid) << a.error;
+    if (c.valid)
+        EXPECT_FLOAT_EQ(a.value, c.value);
+    else
+        EXPECT_EQ(a.error, c.error);
+}
+
+constexpr const char* kWeightRangeMessage = "Le poids doit être compris entre 1 et 300 kg !";
+constexpr const char* kTotalRangeMessage = "La dose totale doit être comprise entre 1 et 300 mg / kg !";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WeightAndTotalAnswers,
+    testing::Values(
+        WeightOrTotalCase{"weight", readWeight, "65", true, 65.0f, ""},
+        WeightOrTotalCase{"weight_decimal", readWeight, "65,5", true, 65.5f, ""},
+        WeightOrTotalCase{"weight_point", readWeight, "65.5", false, 0, "Mettez une virgule, et non un point, pour les valeurs décimales !"},
+        WeightOrTotalCase{"weight_zero", readWeight, "0", false, 0, kWeightRangeMessage},
+        WeightOrTotalCase{"weight_negative", readWeight, "-65", false, 0, kWeightRangeMessage},
+        WeightOrTotalCase{"weight_highest", readWeight, "300", true, 300.0f, ""},
+        WeightOrTotalCase{"weight_above_highest", readWeight, "300,5", false, 0, kWeightRangeMessage},
+        WeightOrTotalCase{"weight_three_hundred_nines", readWeight, std::string(300, '9'), false, 0, kWeightRangeMessage},
+        WeightOrTotalCase{"total", readTotalDose, "120", true, 120.0f, ""},
+        WeightOrTotalCase{"total_letters", readTotalDose, "cent", false, 0, "Entrée non valide (non numérique) !"},
+        WeightOrTotalCase{"total_zero", readTotalDose, "0", false, 0, kTotalRangeMessage},
+        WeightOrTotalCase{"total_highest", readTotalDose, "300", true, 300.0f, ""},
+        WeightOrTotalCase{"total_above_highest", readTotalDose, "301", false, 0, kTotalRangeMessage},
+        WeightOrTotalCase{"total_three_hundred_nines", readTotalDose, std::string(300, '9'), false, 0, kTotalRangeMessage}),
+    [](const testing::TestParamInfo<WeightOrTotalCase>& info) { return std::string(info.param.name); });
+
+TEST(WeightAndTotalTexts, WrittenWithTheirUnit)
+{
     EXPECT_EQ(weightText(65.5f), "65,5 kg");
     EXPECT_EQ(totalDoseText(65.5f, 150.0f), "9825 mg");
 }

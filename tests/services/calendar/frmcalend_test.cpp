@@ -60,6 +60,8 @@ void FrmCalendTest::ouvertureSurAujourdhui()
     QCOMPARE(m_fenetre->windowTitle(), QStringLiteral("  CALENDRIER : 31/01/2025"));
     QVERIFY(!m_fenetre->isPickerMode());
     QVERIFY(calendrier()->isNavigationBarVisible());
+    // French weeks: Monday first, whatever the system's locale says.
+    QCOMPARE(calendrier()->firstDayOfWeek(), Qt::Monday);
 }
 
 void FrmCalendTest::moisVoisins_data()

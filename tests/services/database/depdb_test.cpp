@@ -88,8 +88,12 @@ private slots:
     void nomsEnregistresTelsQuels_data();
     void nomsEnregistresTelsQuels();
     void nomDeTableHorsListeRefuse();
+    void depLuTelQuEnregistre_data();
+    void depLuTelQuEnregistre();
     void defaillances_data();
     void defaillances();
+    void codesDeSqlite_data();
+    void codesDeSqlite();
     void fichierAbsentJamaisCree();
     void deuxEcrivainsALaFois();
     void lectureDesSources_data();
@@ -242,6 +246,32 @@ void DepDbTest::nomDeTableHorsListeRefuse()
     QCOMPARE(base.lookupDep("H20", "160"), std::optional<QString>("567"));
 }
 
+// A DEP stored as a number is written as that number; one stored as text
+// (a column without type, as another tool may leave it) is given as stored.
+void DepDbTest::depLuTelQuEnregistre_data()
+{
+    QTest::addColumn<QString>("taille");
+    QTest::addColumn<QString>("attendu");
+    QTest::newRow("entier") << "160" << "523";
+    QTest::newRow("réel") << "161" << "412,5";
+    QTest::newRow("texte à zéro en tête") << "162" << "0523";
+    QTest::newRow("texte à point décimal") << "163" << "523.0";
+}
+
+void DepDbTest::depLuTelQuEnregistre()
+{
+    QFETCH(QString, taille);
+    QFETCH(QString, attendu);
+    const QString chemin = m_dossier.filePath(QStringLiteral("dep-texte.db"));
+    if (!QFile::exists(chemin)) {
+        execute(chemin, "CREATE TABLE F30 (Taille TEXT, DEP)");
+        execute(chemin, "INSERT INTO F30 VALUES ('160', 523), ('161', 412.5), ('162', '0523'), ('163', '523.0')");
+    }
+    DepDatabase base(chemin);
+    QCOMPARE(base.lookupDep("F30", taille), std::optional<QString>(attendu));
+    QCOMPARE(base.lastStatus(), Status::Ok);
+}
+
 void DepDbTest::defaillances_data()
 {
     QTest::addColumn<QByteArray>("contenu");  // empty: an SQLite file without tables
@@ -294,6 +324,35 @@ void DepDbTest::defaillances()
     QVERIFY(apres.open(QIODevice::ReadOnly));
     QCOMPARE(apres.readAll(), octets);
     QFile::setPermissions(chemin, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+// SQLite's result codes as the windows are told them. "Locked" cannot be
+// met from outside: SQLite answers it for a lock of the same connection or
+// of a shared cache, and Qt SQL opens every connection with its own cache.
+void DepDbTest::codesDeSqlite_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<int>("statut");
+    QTest::newRow("occupée") << 5 << "database is locked" << int(Status::Busy);
+    QTest::newRow("verrouillée") << 6 << "database table is locked" << int(Status::Busy);
+    QTest::newRow("verrouillée, cache partagé (code étendu)") << 262 << "database table is locked" << int(Status::Busy);
+    QTest::newRow("occupée, instantané (code étendu)") << 517 << "database is locked" << int(Status::Busy);
+    QTest::newRow("lecture seule") << 8 << "attempt to write a readonly database" << int(Status::ReadOnly);
+    QTest::newRow("pas une base") << 26 << "file is not a database" << int(Status::NotADatabase);
+    QTest::newRow("abîmée") << 11 << "database disk image is malformed" << int(Status::NotADatabase);
+    QTest::newRow("table absente") << 1 << "no such table: Biologie" << int(Status::MissingTable);
+    QTest::newRow("autre erreur") << 1 << "near \"x\": syntax error" << int(Status::Failed);
+    QTest::newRow("impossible à ouvrir") << 14 << "unable to open database file" << int(Status::Missing);
+    QTest::newRow("disque plein") << 13 << "database or disk is full" << int(Status::Failed);
+}
+
+void DepDbTest::codesDeSqlite()
+{
+    QFETCH(int, code);
+    QFETCH(QString, texte);
+    QFETCH(int, statut);
+    QCOMPARE(int(statusOfSqliteError(code, texte)), statut);
 }
 
 void DepDbTest::fichierAbsentJamaisCree()

@@ -82,8 +82,36 @@ INSTANTIATE_TEST_SUITE_P(
         RemoveCase{"pasted_line_break_matches_the_stored_space", "A\r\n/a\r\nMartin Nancy\r\n/m\r\n",
                    {"Martin\r\nNancy", "/m"}, "A\r\n/a\r\n"},
         RemoveCase{"last_entry_without_target", "A\r\n/a\r\nB\r\n", {"B", ""}, "A\r\n/a\r\n"},
-        RemoveCase{"no_match_rewrites_unchanged", "A\r\n/a\r\n", {"A", "/z"}, "A\r\n/a\r\n"}),
+        // A byte-order mark before the first caption stays the file's first bytes.
+        RemoveCase{"byte_order_mark_kept_removing_another", "\xEF\xBB\xBF" "A\r\n/a\r\nB\r\n/b\r\n", {"B", "/b"},
+                   "\xEF\xBB\xBF" "A\r\n/a\r\n"},
+        RemoveCase{"byte_order_mark_kept_removing_the_first", "\xEF\xBB\xBF" "A\r\n/a\r\nB\r\n/b\r\n", {"A", "/a"},
+                   "\xEF\xBB\xBF" "B\r\n/b\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// An entry changed or removed elsewhere since the menu was read: the removal
+// is a failure, said as such, and the file is left as it is.
+TEST(LaunchEntryFile, ARemovalThatMatchesNothingFailsAndChangesNothing)
+{
+    TempFolder folder;
+    const std::string old = "A\r\n/a\r\n";
+    folder.write("Raccourcis_prg/Appli.ini", old);
+    const auto removed = LaunchEntryFile(folder.path()).remove({"A", "/z"});
+    EXPECT_FALSE(removed);
+    EXPECT_EQ(removed.error, LaunchEntryFile::NotFoundError);
+    EXPECT_EQ(folder.read("Raccourcis_prg/Appli.ini"), old);
+    EXPECT_FALSE(folder.exists("Raccourcis_prg/TmpAppli.ini"));
+}
+
+TEST(LaunchEntryFile, AppendKeepsTheByteOrderMark)
+{
+    TempFolder folder;
+    folder.write("Raccourcis_prg/Appli.ini", "\xEF\xBB\xBF" "A\r\n/a");  // last line unended
+    LaunchEntryFile file(folder.path());
+    ASSERT_TRUE(file.append({"B", "/b"}));
+    EXPECT_EQ(folder.read("Raccourcis_prg/Appli.ini"), "\xEF\xBB\xBF" "A\r\n/a\r\nB\r\n/b\r\n");
+    EXPECT_EQ(file.load(), (Entries{{"A", "/a"}, {"B", "/b"}}));
+}
 
 TEST(LaunchEntryFile, AppendKeepsEveryEntryAPairOfLines)
 {

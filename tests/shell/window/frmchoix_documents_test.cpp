@@ -51,6 +51,8 @@ private slots:
         QTest::newRow("help book folders and their former .hlp file")
             << QStringList{"Pediatrie/index.html", "Pediatrie.hlp", "Aide_Orvane/index.html", "vide/x.txt"}
             << "mnuHlp" << QStringList{"Pediatrie"};
+        QTest::newRow("a book folder and its .hlp of another case: one book")
+            << QStringList{"Pediatrie/index.html", "PEDIATRIE.HLP"} << "mnuHlp" << QStringList{"Pediatrie"};
         QTest::newRow("no help file: the placeholder") << QStringList{"notes.txt"} << "mnuHlp"
                                                        << QStringList{"Pas de fichier  .hlp"};
         QTest::newRow("web pages, html and htm both, then chm")
@@ -99,15 +101,18 @@ private slots:
         TestFolder folder;
         folder.write("Guide.HLP", "x");
         folder.write("Pediatrie/index.html", "x");
+        folder.write(":Cardio/index.html", "x");  // not a Qt resource path
         ScriptedPlatform platform;
         platform.setProgramFolder(folder.path());
         FrmChoix window(platform);
         entry(window, "mnuHlp", 1)->trigger();
         entry(window, "mnuHlp", 2)->trigger();
-        QCOMPARE(int(platform.helpShown().size()), 2);
+        entry(window, "mnuHlp", 3)->trigger();
+        QCOMPARE(int(platform.helpShown().size()), 3);
         QCOMPARE(platform.helpShown().at(0).kind, ScriptedPlatform::HelpRecord::Contents);
-        QCOMPARE(platform.helpShown().at(0).book, folder.file("Guide.HLP"));
-        QCOMPARE(platform.helpShown().at(1).book, folder.file("Pediatrie"));
+        QCOMPARE(platform.helpShown().at(0).book, folder.file(":Cardio"));
+        QCOMPARE(platform.helpShown().at(1).book, folder.file("Guide.HLP"));
+        QCOMPARE(platform.helpShown().at(2).book, folder.file("Pediatrie"));
         // The placeholder is hidden and does nothing.
         QVERIFY(!window.menuAction("mnuItem1(0)")->isVisible());
     }
@@ -143,6 +148,7 @@ private slots:
         QTest::newRow("leading dash") << "-rf --help.pdf";
         QTest::newRow("non-ASCII") << "Œdème été ½ €.pdf";
         QTest::newRow("ampersand, not an access key") << "R&D cabinet.pdf";
+        QTest::newRow("leading colon, not a Qt resource") << ":Fiche.pdf";
     }
 
     void namesAreOpenedLiterally()
@@ -154,7 +160,7 @@ private slots:
         platform.setProgramFolder(folder.path());
         FrmChoix window(platform);
         QAction* document = entry(window, "mnuPdf", 1);
-        QCOMPARE(document->text().replace("&&", "&"), name.chopped(4));
+        QCOMPARE(document->iconText(), name.chopped(4));  // shown without access-key marks
         document->trigger();
         QCOMPARE(platform.openedDocuments(), QStringList{folder.file(name)});
         QVERIFY(!folder.exists("pirate"));

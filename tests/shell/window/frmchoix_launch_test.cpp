@@ -82,6 +82,29 @@ private slots:
         QVERIFY(platform.startedPrograms().back().arguments.isEmpty());
     }
 
+    // "&" in a name is shown as typed, never taken as an access key, both
+    // for an entry read at start and for one added.
+    void anAmpersandInANameIsShownAsTyped()
+    {
+        TestFolder folder;
+        folder.writeExecutable("compta");
+        folder.write("Raccourcis_prg/Appli.ini", appliIni({"Dupont & fils", folder.file("compta").toLatin1()}));
+        ScriptedPlatform platform;
+        platform.setProgramFolder(folder.path());
+        FrmChoix window(platform);
+        platform.queueChooserAnswer(folder.file("compta"));
+        platform.queueInputAnswer(QStringLiteral("R&D"));
+        platform.queueMessageAnswer(MessageAnswer::No);
+        window.menuAction("mnuChoix")->trigger();
+        QStringList shown;
+        for (QAction* action : window.menu("mnuLancerProgramme")->actions())
+            if (action->isVisible())
+                shown << action->iconText();  // the text without its access-key marks
+        QCOMPARE(shown, (QStringList{"Dupont & fils", "R&D"}));
+        launchEntry(window, "Dupont && fils")->trigger();
+        QCOMPARE(platform.startedPrograms().back().program, folder.file("compta"));
+    }
+
     void aCancelledNameAddsNothing()
     {
         TestFolder folder;
@@ -96,20 +119,47 @@ private slots:
         QVERIFY(!folder.exists("Raccourcis_prg/Appli.ini"));
     }
 
-    void aFileThatIsNoProgramIsRefusedAndTheChooserComesBack()
+    // Programs, launchers and web pages are taken (the name is asked next);
+    // any other file is refused and the chooser comes back.
+    void aChosenFileIsTakenOnlyWhenItCanBeLaunched_data()
     {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("executable");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("document") << "notes.odt" << false << false;
+        QTest::newRow("page .html") << "Vidal.html" << false << true;
+        QTest::newRow("page .htm") << "Vidal.htm" << false << true;
+        QTest::newRow("page .HTM") << "VIDAL.HTM" << false << true;
+        QTest::newRow("desktop launcher") << "agenda.desktop" << false << true;
+        QTest::newRow("program") << "agenda" << true << true;
+    }
+
+    void aChosenFileIsTakenOnlyWhenItCanBeLaunched()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, executable);
+        QFETCH(bool, taken);
         TestFolder folder;
-        folder.write("notes.odt", "x");
+        if (executable)
+            folder.writeExecutable(name);
+        else
+            folder.write(name, "x");
         ScriptedPlatform platform;
         platform.setProgramFolder(folder.path());
         FrmChoix window(platform);
-        platform.queueChooserAnswer(folder.file("notes.odt"));
-        platform.queueMessageAnswer(MessageAnswer::Ok);
-        platform.queueChooserAnswer(std::nullopt);
+        platform.queueChooserAnswer(folder.file(name));
+        if (taken) {
+            platform.queueInputAnswer(std::nullopt);  // then the name is not given
+        } else {
+            platform.queueMessageAnswer(MessageAnswer::Ok);
+            platform.queueChooserAnswer(std::nullopt);
+        }
         window.menuAction("mnuChoix")->trigger();
-        QCOMPARE(int(platform.choosers().size()), 2);
-        QVERIFY(platform.messages().front().prompt.contains("notes.odt"));
-        QVERIFY(platform.inputs().empty());
+        QCOMPARE(platform.unansweredCount(), 0);
+        QCOMPARE(int(platform.choosers().size()), taken ? 1 : 2);
+        QCOMPARE(platform.inputs().empty(), !taken);
+        if (!taken)
+            QVERIFY(platform.messages().front().prompt.contains(name));
     }
 
     void launchTargetsAreStartedLiterally_data()
@@ -232,6 +282,35 @@ private slots:
         QCOMPARE(platform.openedDocuments(), QStringList{folder.file("a.html")});
     }
 
+    // Removed by another copy of the program since the menu was read: no
+    // "supprimé", the failure is said and nothing is rewritten.
+    void removingAnEntryNoLongerInTheFileIsToldAsAFailure()
+    {
+        TestFolder folder;
+        folder.write("a.html", "x");
+        folder.write("Raccourcis_prg/Appli.ini",
+                     appliIni({"Un", folder.file("a.html").toLatin1(), "Deux", folder.file("a.html").toLatin1()}));
+        ScriptedPlatform platform;
+        platform.setProgramFolder(folder.path());
+        FrmChoix window(platform);
+        const QByteArray elsewhere = appliIni({"Deux", folder.file("a.html").toLatin1()});
+        folder.write("Raccourcis_prg/Appli.ini", elsewhere);
+        platform.queueMessageAnswer(MessageAnswer::Ok);
+        window.menuAction("mnuSupprime")->trigger();
+        platform.queueMessageAnswer(MessageAnswer::Yes);  // Supprimer Un ?
+        platform.queueMessageAnswer(MessageAnswer::Ok);
+        launchEntry(window, "Un")->trigger();
+        QCOMPARE(platform.unansweredCount(), 0);
+        const auto& told = platform.messages().back();
+        QVERIFY2(told.prompt.startsWith(QStringLiteral("Un n'a pas été supprimé : il n'est plus dans le fichier Appli.ini")),
+                 qPrintable(told.prompt));
+        QCOMPARE(told.icon, MessageIcon::Warning);
+        QCOMPARE(folder.read("Raccourcis_prg/Appli.ini"), elsewhere);
+        // Deletion mode is over: the next click opens.
+        launchEntry(window, "Deux")->trigger();
+        QCOMPARE(platform.openedDocuments(), QStringList{folder.file("a.html")});
+    }
+
     void removingTheLastEntryEndsDeletionMode()
     {
         TestFolder folder;
@@ -274,6 +353,8 @@ private slots:
         QTest::newRow("Ubuntu's GNOME") << "ubuntu:GNOME" << "gnome-calculator";
         QTest::newRow("Xfce") << "XFCE" << "galculator";
         QTest::newRow("MATE") << "MATE" << "mate-calc";
+        QTest::newRow("LXQt, as the desktop writes it") << "LXQt" << "qalculate-qt";
+        QTest::newRow("lower case") << "xfce" << "galculator";
         QTest::newRow("unknown") << "" << "gnome-calculator";
     }
 
@@ -370,6 +451,8 @@ private slots:
                                 << QByteArray("\"0\"") << "Un click gauche sur le bouton 'perso' affichera\nle fichier Cardio";
         QTest::newRow("paediatrics, posology") << "pediatrie.hlp" << "24" << QByteArray("\"<folder>/pediatrie.hlp\"")
                                                << QByteArray("\"24\"") << "";
+        QTest::newRow("paediatrics, contents") << "pediatrie.hlp" << "0" << QByteArray("\"<folder>/pediatrie.hlp\"")
+                                               << QByteArray("\"0\"") << "";
         QTest::newRow("paediatrics, cancelled") << "pediatrie.hlp" << "" << QByteArray("\"\"") << QByteArray("\"0\"")
                                                 << "Aucune page perso ne sera sélectionnée !";
     }

@@ -9,7 +9,9 @@
 class TestFolder {
 public:
     QString path() const { return m_dir.path(); }
-    QString file(const QString& name) const { return m_dir.filePath(name); }
+    // Joined by hand: QTemporaryDir::filePath refuses a name beginning with
+    // ":", which Qt takes for a resource path.
+    QString file(const QString& name) const { return m_dir.path() + QLatin1Char('/') + name; }
 
     void write(const QString& name, const QByteArray& bytes) const
     {
