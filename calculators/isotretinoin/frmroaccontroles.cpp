@@ -6,6 +6,7 @@
 #include "lumenkit/controlfactory.h"
 #include "lumenkit/lumenbutton.h"
 #include "platform/twips.h"
+#include "services/window/annonce.h"
 #include "services/window/controlescalcul.h"
 #include "platform/twipsgeometry.h"
 
@@ -69,7 +70,7 @@ QLabel* valeur(QWidget* parent, const char* nom, const char* sens)
 {
     auto* l = new QLabel(parent);
     l->setObjectName(QLatin1String(nom));
-    l->setAccessibleDescription(QString::fromUtf8(sens));
+    tess::annonceValeur(*l, QString::fromUtf8(sens));
     l->setAlignment(Qt::AlignCenter);
     l->setFrameShape(QFrame::Panel);
     l->setFrameShadow(QFrame::Sunken);

@@ -108,10 +108,11 @@ private slots:
         QVERIFY(bouton(f2)->isChecked());
         QCOMPARE(etat(f2), parLaSouris);
 
-        // Every label showing a result reads it as its name.
+        // Every label showing a result reads it in its name.
         for (QLabel* l : bouton(f2)->window()->findChildren<QLabel*>()) {
-            if (l->accessibleDescription().isEmpty() || l->text().isEmpty()) continue;
-            QCOMPARE(QAccessible::queryAccessibleInterface(l)->text(QAccessible::Name), l->text());
+            if (l->text().isEmpty() || !l->isVisibleTo(&f2)) continue;
+            const QString nom = QAccessible::queryAccessibleInterface(l)->text(QAccessible::Name);
+            QVERIFY2(nom.simplified().contains(l->text().simplified()), qPrintable(nom));
         }
     }
 
