@@ -95,6 +95,7 @@ QCalendarWidget* calendrier(QWidget* parent, const char* nom, const QString& nom
     c->setFirstDayOfWeek(Qt::Monday);
     c->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     c->setGridVisible(true);
+    tess::annonceCalendrier(*c);
     c->setAutoFillBackground(true);
     return c;
 }

@@ -170,6 +170,7 @@ void FrmRoAc::createControls()
     CmdFocus->setObjectName(QStringLiteral("CmdFocus"));
     CmdFocus->setAccessibleName(QStringLiteral("Prescription de Roaccutane"));
     CmdFocus->setAutoDefault(false);
+    CmdFocus->setFocusPolicy(Qt::NoFocus);  // given by the window only: Tab never lands out of sight
 
     Label5->setBuddy(LblDuree);
     Label12->setBuddy(LblDate);

@@ -6,11 +6,13 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCalendarWidget>
 #include <QLabel>
 #include <QTextDocumentFragment>
 
 #include <algorithm>
 #include <mutex>
+#include <utility>
 
 namespace tess {
 namespace {
@@ -81,6 +83,19 @@ void annonceBouton(QWidget& bouton, const QString& role)
     }
     bouton.setAccessibleName({});
     bouton.setAccessibleDescription(sens);
+}
+
+void annonceCalendrier(QCalendarWidget& calendrier)
+{
+    const std::pair<const char*, QString> fleches[] = {
+        {"qt_calendar_prevmonth", QStringLiteral("Mois précédent")},
+        {"qt_calendar_nextmonth", QStringLiteral("Mois suivant")},
+    };
+    for (const auto& [nom, sens] : fleches)
+        if (auto* fleche = calendrier.findChild<QWidget*>(QLatin1String(nom))) {
+            fleche->setAccessibleName(sens);
+            fleche->setToolTip(sens);
+        }
 }
 
 }  // namespace tess

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+class QCalendarWidget;
 class QWidget;
 
 namespace tess {
@@ -19,5 +20,9 @@ void annonceValeur(QWidget& valeur, const QString& champ, const QString& unite =
 // screen reader tells `role` as its description; a button showing a picture
 // or a sign ("<", ">>") is read `role`. Call it once the caption is set.
 void annonceBouton(QWidget& bouton, const QString& role);
+
+// The month arrows of a calendar, pictures without a tip of their own, are
+// read "Mois précédent" and "Mois suivant" (and shown so as their tip).
+void annonceCalendrier(QCalendarWidget& calendrier);
 
 }  // namespace tess

@@ -29,6 +29,7 @@
 #include <QCalendarWidget>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -77,7 +78,8 @@ struct Banc {
     void baseDep() const
     {
         const QString sources = QStringLiteral(TESS_DEPDB_SOURCES);
-        const auto dep = tess::depdb::readPeakFlowSource(sources + QStringLiteral("/peak_flow.csv"), nullptr);
+        QString erreur;
+        const auto dep = tess::depdb::readPeakFlowSource(sources + QStringLiteral("/peak_flow.csv"), &erreur);
         tess::depdb::buildDatabase(dossier.filePath(QStringLiteral("Dep.db")), dep,
                                    {{QStringLiteral("Créatinine"), 88.4, 0.0113, 6, 12, 53, 106,
                                      QStringLiteral("mg/dl"), QStringLiteral("µmol/l")}});
@@ -220,13 +222,14 @@ const Fenetre kFenetres[] = {
          f->show();
          b.platform.queueInputAnswer(QStringLiteral("Vaccins"));
          clic(f, "CmdNew");
-         tape(f, "TxtComments", QStringLiteral("Rappel DTP à 25 ans"));
+         tape(f, "TxtComments", QStringLiteral("Rappel DTP a 25 ans"));
          return f;
      }},
     {"Post-It",
      [](Banc& b) -> QWidget* {
          b.ecris(QStringLiteral("Post-It.txt"), "\"21/06/2024\",\"rappeler le patient\"\r\n,\"\"\r\n,\"\"\r\n");
          auto* bureau = b.garde(new tess::postit::PostItDesk(b.platform));
+         bureau->loadFirstNote();
          bureau->launch();
          return bureau->note(0);
      }},
@@ -246,7 +249,7 @@ const Fenetre kFenetres[] = {
      }},
     {"à propos de LumenButton",
      [](Banc& b) -> QWidget* {
-         auto* f = b.garde(new Lumenkit::FrmAbout());
+         auto* f = b.garde(new FrmAbout());
          f->show();
          return f;
      }},
