@@ -99,12 +99,14 @@ inline QWidget* montreEtActive(QWidget* fenetre)
 }
 
 // Presses Tab round the whole chain of the active `fenetre`; each widget
-// that takes the focus must be seen: shown, not covered by another one.
+// Tab gives the focus to must be seen: shown, not covered by another one.
 inline QStringList tabHorsDeVue(QWidget& fenetre)
 {
     QStringList fautes;
     const int tours = fenetre.findChildren<QWidget*>().size() + 1;
     for (int i = 0; i < tours; ++i) {
+        if (QWidget* avant = QApplication::focusWidget(); avant && avant->window() == &fenetre)
+            QTest::keyClick(avant, Qt::Key_Tab);
         QWidget* focus = QApplication::focusWidget();
         if (!focus || focus->window() != &fenetre) break;
         const QPoint centre = focus->mapTo(&fenetre, focus->rect().center());
@@ -115,7 +117,6 @@ inline QStringList tabHorsDeVue(QWidget& fenetre)
             const QString faute = designe(focus) + QStringLiteral(" prend le clavier sans être vu");
             if (!fautes.contains(faute)) fautes << faute;
         }
-        QTest::keyClick(focus, Qt::Key_Tab);
     }
     return fautes;
 }
