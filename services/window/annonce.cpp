@@ -61,6 +61,10 @@ void annonceValeur(QWidget& valeur, const QString& champ, const QString& unite)
     valeur.setAccessibleName({});
     valeur.setProperty(kChamp, champ);
     valeur.setProperty(kUnite, unite);
+    // A text set before (even at construction) made Qt keep the plain
+    // label's interface: dropped, the next question builds ours.
+    QAccessibleInterface* deja = QAccessible::queryAccessibleInterface(&valeur);
+    if (deja && !dynamic_cast<ValeurAccessible*>(deja)) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(deja));
     if (QAccessible::isActive()) {
         QAccessibleEvent renomme(&valeur, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&renomme);
