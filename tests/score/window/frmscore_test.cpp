@@ -30,17 +30,6 @@ const QString kTexteDeDepart = QStringLiteral(
     "Instauration traitement diététique si LDL-C > 1,60 g/l.\r\n"
     "Instauration traitement médicamenteux si LDL-C > 2,20 g/l");
 
-void remplisFramingham(PageFramingham& p)
-{
-    p.OptS.options[0]->click();
-    choisis(p.CboAge, 2);
-    choisis(p.CboCT, 0);
-    choisis(p.CboHDL, 1);
-    choisis(p.CboT, 0);
-    p.OptPA.options[0]->click();
-    choisis(p.CboPA, 0);
-}
-
 }  // namespace
 
 class TestFrmScore : public QObject {

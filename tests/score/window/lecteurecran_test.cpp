@@ -45,26 +45,13 @@ const Fenetre kFenetres[] = {
     {"Framingham",
      [](BancScore& b) -> QWidget* {
          FrmScore& f = ouvreSurOnglet(b, 2);
-         PageFramingham& p = *f.pageFramingham();
-         p.OptS.options[0]->click();
-         choisis(p.CboAge, 2);
-         choisis(p.CboCT, 0);
-         choisis(p.CboHDL, 1);
-         choisis(p.CboT, 0);
-         p.OptPA.options[0]->click();
-         choisis(p.CboPA, 0);
+         remplisFramingham(*f.pageFramingham());
          return &f;
      }},
     {"insuffisance cardiaque",
      [](BancScore& b) -> QWidget* {
          FrmScore& f = ouvreSurOnglet(b, 3);
-         PageInsuffisance& p = *f.pageInsuffisance();
-         p.OptHF.options[1]->click();
-         choisis(p.CboAgeIC, 9);
-         choisis(p.CboBMI, 3);
-         choisis(p.CboPAS, 2);
-         choisis(p.CboFC, 3);
-         for (QComboBox* liste : {p.CboHVG, p.CboD, p.CboV, p.CboMC}) choisis(liste, 0);
+         remplisFemme(*f.pageInsuffisance());
          return &f;
      }},
     {"risque et HTA",

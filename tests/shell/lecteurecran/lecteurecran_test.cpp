@@ -64,6 +64,14 @@ struct Banc {
     {
         for (auto it = ouverts.rbegin(); it != ouverts.rend(); ++it) delete it->data();
     }
+    // A calculator or desk window, shown.
+    template <typename T>
+    T* calculatrice()
+    {
+        T* fenetre = garde(new T(platform, shell));
+        fenetre->show();
+        return fenetre;
+    }
     template <typename T>
     T* garde(T* objet)
     {
@@ -127,8 +135,7 @@ void menu(QWidget* fenetre, const QString& legende)
 QWidget* biologie(Banc& b, const QString& page)
 {
     b.baseDep();
-    auto* f = b.garde(new FrmBio(b.platform, b.shell));
-    f->show();
+    auto* f = b.calculatrice<FrmBio>();
     const auto trouves = enfant<QListWidget>(f, "Lst")->findItems(QStringLiteral("Créatinine"), Qt::MatchExactly);
     if (!trouves.isEmpty()) enfant<QListWidget>(f, "Lst")->setCurrentItem(trouves.front());
     tape(f, "TxtAS", QStringLiteral("10"));
@@ -154,8 +161,7 @@ const Fenetre kFenetres[] = {
     {"biologie, clairance", [](Banc& b) { return biologie(b, QStringLiteral("Formule de COCKROFT et GAULT")); }},
     {"indice de masse corporelle",
      [](Banc& b) -> QWidget* {
-         auto* f = b.garde(new frmIMC(b.platform, b.shell));
-         f->show();
+         auto* f = b.calculatrice<frmIMC>();
          enfant<QScrollBar>(f, "hsbpoids")->setValue(95);
          enfant<QScrollBar>(f, "hsbtaille")->setValue(170);
          clic(f, "cmdCalcul");
@@ -163,8 +169,7 @@ const Fenetre kFenetres[] = {
      }},
     {"Ruffier-Dickson",
      [](Banc& b) -> QWidget* {
-         auto* f = b.garde(new frmRuffier(b.platform, b.shell));
-         f->show();
+         auto* f = b.calculatrice<frmRuffier>();
          repond(b, f, "CmdP1", QStringLiteral("17"));
          repond(b, f, "CmdP2", QStringLiteral("30"));
          repond(b, f, "CmdP3", QStringLiteral("20"));
@@ -172,8 +177,7 @@ const Fenetre kFenetres[] = {
      }},
     {"calcul de dates",
      [](Banc& b) -> QWidget* {
-         auto* f = b.garde(new FrmDate(b.platform, b.shell));
-         f->show();
+         auto* f = b.calculatrice<FrmDate>();
          enfant<QPushButton>(f, "LblDate1")->click();
          entreDate(f, "Cal1", QDate(2013, 1, 1));
          entreDate(f, "Cal2", QDate(2013, 3, 1));
@@ -182,22 +186,19 @@ const Fenetre kFenetres[] = {
     {"débit expiratoire de pointe",
      [](Banc& b) -> QWidget* {
          b.baseDep();
-         auto* f = b.garde(new FrmPF(b.platform, b.shell));
-         f->show();
+         auto* f = b.calculatrice<FrmPF>();
          repond(b, f, "CcmdDEP", QStringLiteral("450"));
          return f;
      }},
     {"euro",
      [](Banc& b) -> QWidget* {
-         auto* f = b.garde(new FrmEuro(b.platform, b.shell));
-         f->show();
+         auto* f = b.calculatrice<FrmEuro>();
          tape(f, "TxtEuro", QStringLiteral("100,5"));
          return f;
      }},
     {"isotrétinoïne",
      [](Banc& b) -> QWidget* {
-         auto* f = b.garde(new FrmRoAc(b.platform, b.shell));
-         f->show();
+         auto* f = b.calculatrice<FrmRoAc>();
          repond(b, f, "CmdP", QStringLiteral("65"));
          repond(b, f, "CmdDT", QStringLiteral("120"));
          repond(b, f, "CmdDq", QStringLiteral("0,7"));
@@ -205,8 +206,7 @@ const Fenetre kFenetres[] = {
      }},
     {"calendrier de grossesse",
      [](Banc& b) -> QWidget* {
-         auto* f = b.garde(new FrmCalObs(b.platform, b.shell));
-         f->show();
+         auto* f = b.calculatrice<FrmCalObs>();
          entreDate(f, "Calendar", QDate(2013, 1, 1));
          return f;
      }},
@@ -218,8 +218,7 @@ const Fenetre kFenetres[] = {
      }},
     {"notes personnelles",
      [](Banc& b) -> QWidget* {
-         auto* f = b.garde(new frmNotes(b.platform, b.shell));
-         f->show();
+         auto* f = b.calculatrice<frmNotes>();
          b.platform.queueInputAnswer(QStringLiteral("Vaccins"));
          clic(f, "CmdNew");
          tape(f, "TxtComments", QStringLiteral("Rappel DTP a 25 ans"));
