@@ -8,6 +8,7 @@
 #include "services/database/depdbbuild.h"
 #include "../../services/window/lecteurecran.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -521,8 +522,9 @@ void FrmBioTest::pageCouverteHorsDAtteinte()
     choisir(QStringLiteral("Créatinine"));
     menu(page);
     for (const QString& nom : caches) {
-        const QWidget* w = m_fenetre->findChild<QWidget*>(nom);
+        QWidget* w = m_fenetre->findChild<QWidget*>(nom);
         QVERIFY2(w && !w->isVisibleTo(m_fenetre), qPrintable(nom));
+        QVERIFY2(QAccessible::queryAccessibleInterface(w)->state().invisible, qPrintable(nom));
     }
     const QStringList fautes = tess::test::tabHorsDeVue(*m_fenetre);
     QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(QLatin1Char('\n'))));
