@@ -179,12 +179,7 @@ void FrmBio::montreLigne()
 {
     const bool connue = m_ligne.has_value();
     const tess::depdb::BiologieRow ligne = connue ? m_ligne->row : tess::depdb::BiologieRow{};
-    const auto ecrit = [connue](QLabel* label, const QString& texte) {
-        label->setText(connue ? texte : QString());
-        // A screen reader announces the field and its value.
-        const QString nom = label->property("nomAccessible").toString();
-        if (!nom.isEmpty()) label->setAccessibleName(connue ? nom + QStringLiteral(" : ") + texte : nom);
-    };
+    const auto ecrit = [connue](QLabel* label, const QString& texte) { label->setText(connue ? texte : QString()); };
     ecrit(Label1, nombre(ligne.ConvASSI));
     ecrit(Label2, nombre(ligne.ConvSIAS));
     ecrit(Label6, nombre(ligne.ASbas));
@@ -394,6 +389,14 @@ void FrmBio::affichePage(Page page)
         mnuCoc->setText(kPageConversion);
         break;
     }
+    // A covered page is hidden, not only covered: it takes neither the
+    // keyboard nor a screen reader's attention. "Fermer" stays on every page.
+    for (QWidget* w : m_surface->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w != FrameR && w != CmdFermer) w->setVisible(page == Page::Conversion);
+    for (QWidget* w : FrameR->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w != FrameCoc) w->setVisible(page == Page::Respiratoire);
+    const QWidget* focus = focusWidget();
+    if (focus && !focus->isVisibleTo(this)) (page == Page::Clairance ? static_cast<QWidget*>(OptH) : CmdFermer)->setFocus();
 }
 
 void FrmBio::fenetreActiveChangee(QWindow* active)

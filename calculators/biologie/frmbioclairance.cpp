@@ -127,7 +127,6 @@ void FrmBio::CalculClairance()
         break;
     }
     LblCl->setText(QString::fromStdString(issue.result.text));
-    LblCl->setAccessibleName(QStringLiteral("Clairance de la créatinine : %1 ml / minute").arg(LblCl->text()));
     LblCl->show();
     LblU->show();
     Cmd0->show();

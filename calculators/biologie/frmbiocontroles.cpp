@@ -7,6 +7,7 @@
 
 #include "lumenkit/lumenbutton.h"
 #include "platform/twipsgeometry.h"
+#include "services/window/annonce.h"
 #include "services/window/controlescalcul.h"
 
 #include <QGroupBox>
@@ -102,8 +103,7 @@ QLabel* etiquette(QWidget* parent, const char* nom, const QString& texte, const 
 QLabel* champ(QWidget* parent, const char* nom, const QString& nomAccessible)
 {
     QLabel* label = etiquette(parent, nom, {}, Qt::black, true);
-    label->setProperty("nomAccessible", nomAccessible);
-    label->setAccessibleName(nomAccessible);
+    tess::annonceValeur(*label, nomAccessible);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     label->setFocusPolicy(Qt::NoFocus);
     label->setAutoFillBackground(true);
@@ -306,7 +306,7 @@ void FrmBio::createClearancePage()
     LblRes->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     LblRes->setAutoFillBackground(true);
     LblCl = etiquette(FrameCoc, "LblCl", {}, QColor(128, 0, 0), true);
-    LblCl->setAccessibleName(QStringLiteral("Clairance de la créatinine"));
+    tess::annonceValeur(*LblCl, QStringLiteral("Clairance de la créatinine"), QStringLiteral("ml / minute"));
     LblCl->setAlignment(Qt::AlignCenter);
     LblCl->setTextInteractionFlags(Qt::TextSelectableByMouse);
     {

@@ -6,6 +6,7 @@
 #include "lumenkit/controlfactory.h"
 #include "lumenkit/lumenbutton.h"
 #include "platform/twips.h"
+#include "services/window/annonce.h"
 #include "services/window/effetrelief.h"
 #include "platform/twipsgeometry.h"
 
@@ -151,6 +152,7 @@ void FrmCalObs::createControls()
     Calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     Calendar->setGridVisible(true);
     Calendar->setDateRange(premiereDdr(), derniereDdr());  // the year box follows it
+    tess::annonceCalendrier(*Calendar);
     LblDDR->setBuddy(Calendar);
 
     CmdAv = creeBoutonMois(this, "CmdAv", QStringLiteral("<<"), QStringLiteral("Mois précédent"));

@@ -6,6 +6,7 @@
 #include "lumenkit/controlfactory.h"
 #include "lumenkit/lumenbutton.h"
 #include "platform/twipsgeometry.h"
+#include "services/window/annonce.h"
 #include "services/window/controlescalcul.h"
 
 #include <QCalendarWidget>
@@ -52,7 +53,7 @@ QLabel* etiquette(QWidget* parent, const char* nom, const QString& texte, bool g
 QLabel* resultat(QWidget* parent, const char* nom, const QString& texte, const QString& nomAccessible)
 {
     QLabel* l = etiquette(parent, nom, texte, true);
-    l->setAccessibleName(nomAccessible);
+    tess::annonceValeur(*l, nomAccessible);
     l->setAlignment(Qt::AlignCenter);
     l->setFrameShape(QFrame::Panel);
     l->setFrameShadow(QFrame::Sunken);
@@ -62,12 +63,13 @@ QLabel* resultat(QWidget* parent, const char* nom, const QString& texte, const Q
 }
 
 // A label acting as a button: a flat push button, so that the keyboard
-// reaches it and screen readers announce it as a button.
+// reaches it and screen readers announce it as a button, read by the date
+// it shows.
 QPushButton* etiquetteBouton(QWidget* parent, const char* nom, const QString& texte, const QString& nomAccessible)
 {
     auto* b = new QPushButton(texte, parent);
     b->setObjectName(QLatin1String(nom));
-    b->setAccessibleName(nomAccessible);
+    tess::annonceBouton(*b, nomAccessible);
     b->setToolTip(nomAccessible);
     b->setAutoDefault(false);
     b->setCursor(Qt::PointingHandCursor);
@@ -93,6 +95,7 @@ QCalendarWidget* calendrier(QWidget* parent, const char* nom, const QString& nom
     c->setFirstDayOfWeek(Qt::Monday);
     c->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     c->setGridVisible(true);
+    tess::annonceCalendrier(*c);
     c->setAutoFillBackground(true);
     return c;
 }

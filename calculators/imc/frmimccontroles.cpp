@@ -6,6 +6,7 @@
 #include "lumenkit/controlfactory.h"
 #include "lumenkit/lumenbutton.h"
 #include "platform/twipsgeometry.h"
+#include "services/window/annonce.h"
 #include "services/window/controlescalcul.h"
 
 #include <QCheckBox>
@@ -79,7 +80,7 @@ QLabel* etiquette(QWidget* parent, const char* nom, const QString& texte, const 
 {
     auto* l = new QLabel(texte, parent);
     l->setObjectName(QLatin1String(nom));
-    if (!nomAccessible.isEmpty()) l->setAccessibleName(nomAccessible);
+    if (!nomAccessible.isEmpty()) tess::annonceValeur(*l, nomAccessible);
     couleurs(l, kBlanc);
     return l;
 }

@@ -6,6 +6,7 @@
 #include "lumenkit/controlfactory.h"
 #include "lumenkit/lumenbutton.h"
 #include "platform/twips.h"
+#include "services/window/annonce.h"
 #include "services/window/controlescalcul.h"
 #include "platform/twipsgeometry.h"
 
@@ -69,7 +70,7 @@ QLabel* valeur(QWidget* parent, const char* nom, const char* sens)
 {
     auto* l = new QLabel(parent);
     l->setObjectName(QLatin1String(nom));
-    l->setAccessibleDescription(QString::fromUtf8(sens));
+    tess::annonceValeur(*l, QString::fromUtf8(sens));
     l->setAlignment(Qt::AlignCenter);
     l->setFrameShape(QFrame::Panel);
     l->setFrameShadow(QFrame::Sunken);
@@ -169,6 +170,7 @@ void FrmRoAc::createControls()
     CmdFocus->setObjectName(QStringLiteral("CmdFocus"));
     CmdFocus->setAccessibleName(QStringLiteral("Prescription de Roaccutane"));
     CmdFocus->setAutoDefault(false);
+    CmdFocus->setFocusPolicy(Qt::NoFocus);  // given by the window only: Tab never lands out of sight
 
     Label5->setBuddy(LblDuree);
     Label12->setBuddy(LblDate);

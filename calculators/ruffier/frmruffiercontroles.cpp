@@ -7,6 +7,7 @@
 #include "lumenkit/controlfactory.h"
 #include "lumenkit/lumenbutton.h"
 #include "platform/twipsgeometry.h"
+#include "services/window/annonce.h"
 #include "services/window/controlescalcul.h"
 
 #include <QLabel>
@@ -104,7 +105,7 @@ QLabel* etiquette(QWidget* parent, const char* nom, const QString& texte)
 QLabel* valeur(QWidget* parent, const char* nom, const QString& texte, const QString& nomAccessible)
 {
     QLabel* l = etiquette(parent, nom, texte);
-    l->setAccessibleName(nomAccessible);
+    tess::annonceValeur(*l, nomAccessible);
     l->setAlignment(Qt::AlignCenter);
     l->setFrameShape(QFrame::Box);
     couleurs(l, Qt::black, Qt::white);
@@ -230,7 +231,7 @@ void frmRuffier::createChronometre()
     Label4->setAlignment(Qt::AlignCenter);
     police(Label4, 14);
     LblChrono = etiquette(PctRD, "LblChrono", QStringLiteral("0"));
-    LblChrono->setAccessibleName(QStringLiteral("Secondes écoulées"));
+    tess::annonceValeur(*LblChrono, QStringLiteral("Secondes écoulées"));
     LblChrono->setAlignment(Qt::AlignCenter);
     couleurs(LblChrono, kJaune, Qt::black);
     police(LblChrono, 66);

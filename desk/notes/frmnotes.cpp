@@ -173,7 +173,6 @@ void frmNotes::ShowCurrentRecord()
 {
     const Note note = m_fichier->note(m_courant);
     LblName->setText(sansEspacesAutour(versQt(note.titre)));
-    LblName->setAccessibleName(QStringLiteral("Sujet : ") + LblName->text());
     m_texteParProgramme = true;
     TxtComments->setPlainText(sansEspacesAutour(versQt(note.texte)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     m_texteParProgramme = false;
@@ -317,7 +316,6 @@ void frmNotes::CmdNew_Click()
         m_modifiee = true;
         SaveCurrentRecord();
     }
-    LblName->setAccessibleName(QStringLiteral("Sujet : ") + titre);
     remplirListe();
     // The new note is the one shown: the list says which it is.
     selectionneSansClic(ligneDe(m_courant));

@@ -8,6 +8,7 @@
 #include "lumenkit/lumenbutton.h"
 #include "platform/twips.h"
 #include "platform/twipsgeometry.h"
+#include "services/window/annonce.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -103,6 +104,7 @@ void frmNotes::createControls()
     LblName->setAlignment(Qt::AlignCenter);
     LblName->setAutoFillBackground(true);
     LblName->setTextFormat(Qt::PlainText);
+    tess::annonceValeur(*LblName, QStringLiteral("Sujet"));
     {
         QPalette p = LblName->palette();
         p.setColor(QPalette::WindowText, Qt::red);

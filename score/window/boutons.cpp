@@ -2,6 +2,7 @@
 
 #include "lumenkit/controlfactory.h"
 #include "lumenkit/lumenbutton.h"
+#include "services/window/annonce.h"
 
 namespace tess::score {
 
@@ -18,7 +19,7 @@ LumenButton* placeBouton(const char* nom, const Lumenkit::PropertyBag& sac, QWid
     bouton->setFixedSize(taille);
     bouton->setFocusPolicy(Qt::StrongFocus);
     if (!nomAccessible.isEmpty()) {
-        bouton->setAccessibleName(nomAccessible);
+        tess::annonceBouton(*bouton, nomAccessible);
         bouton->setToolTip(nomAccessible);
     }
     return bouton;

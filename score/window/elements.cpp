@@ -1,5 +1,7 @@
 #include "score/window/elements.h"
 
+#include "services/window/annonce.h"
+
 #include "score/window/couleurs.h"
 
 #include <QButtonGroup>
@@ -48,9 +50,7 @@ QLabel* resultat(const char* nom, const QString& nomAccessible, Lumenkit::ColorR
 {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(nom));
-    // A screen reader reads the shown value as the name, as for any label;
-    // what the value is comes as its description.
-    label->setAccessibleDescription(nomAccessible);
+    tess::annonceValeur(*label, nomAccessible);
     label->setAlignment(Qt::AlignCenter);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     QFont police = label->font();

@@ -13,6 +13,7 @@ SupportFocus::SupportFocus(QWidget* fenetre)
     m_cmdFocus->setObjectName(QStringLiteral("CmdFocus"));
     m_cmdFocus->setAccessibleName(QStringLiteral("Début du formulaire"));
     m_cmdFocus->setFixedSize(10, 10);
+    m_cmdFocus->setFocusPolicy(Qt::NoFocus);  // given by the window only: Tab never lands out of sight
     // Key and mouse events go to the child under the pointer or with the
     // focus, so they are watched at the application's level.
     QCoreApplication::instance()->installEventFilter(this);

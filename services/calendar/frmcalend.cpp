@@ -4,6 +4,7 @@
 #include "lumenkit/lumenbutton.h"
 #include "platform/platform.h"
 #include "platform/twips.h"
+#include "services/window/annonce.h"
 
 #include <QCalendarWidget>
 #include <QCloseEvent>
@@ -82,6 +83,7 @@ void FrmCalend::createControls()
     Calendar->setFirstDayOfWeek(Qt::Monday);
     Calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     Calendar->setGridVisible(true);
+    tess::annonceCalendrier(*Calendar);
     Calendar->setAutoFillBackground(true);
 
     cmdAv = creeBouton(this, kBoutons[0]);

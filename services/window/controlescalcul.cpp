@@ -2,6 +2,7 @@
 
 #include "lumenkit/controlfactory.h"
 #include "lumenkit/lumenbutton.h"
+#include "services/window/annonce.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -38,8 +39,9 @@ LumenButton* creeBouton(QWidget* parent, const char* nom, const Lumenkit::Proper
 {
     LumenButton* bouton = Lumenkit::createButton(sac, parent);
     bouton->setObjectName(QLatin1String(nom));
-    // Without a name of its own the button reads its caption, as it changes.
-    if (!nomAccessible.isEmpty()) bouton->setAccessibleName(QString(nomAccessible).remove(QLatin1Char('&')));
+    // A button showing a caption is read by that caption, as it changes, and
+    // `nomAccessible` tells what it does; a picture is read by that name.
+    if (!nomAccessible.isEmpty()) annonceBouton(*bouton, nomAccessible);
     return bouton;
 }
 
@@ -61,7 +63,7 @@ LumenButton* creeBoutonLegende(QWidget* parent, const char* nom, const QString& 
                        {QStringLiteral("Style"), int(Lumenkit::BleuEtiquette)},
                        {QStringLiteral("BorderStyle"), int(Lumenkit::FixedSingle)},
                        {QStringLiteral("FontBold"), true}},
-                      nomAccessible.isEmpty() ? legende : nomAccessible);
+                      nomAccessible);
 }
 
 void installeSaisieDecimale(QLineEdit& boite) { boite.installEventFilter(new SaisieDecimale(boite)); }

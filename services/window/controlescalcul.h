@@ -23,11 +23,12 @@ LumenButton* creeBoutonEtiquette(QWidget* parent, const char* nom, const QString
                                  const QString& nomAccessible = {});
 
 // A button of the window's own look, from its property bag, named for the
-// code; announced by `nomAccessible` ("&" left out), else by its caption.
+// code; read by its caption as it changes, `nomAccessible` ("&" left out)
+// being its description; a button without caption is read `nomAccessible`.
 LumenButton* creeBouton(QWidget* parent, const char* nom, const Lumenkit::PropertyBag& sac,
                         const QString& nomAccessible = {});
 
-// A caption button (blue look, bold), named and announced by its caption.
+// A caption button (blue look, bold), named for the code, read by its caption.
 LumenButton* creeBoutonLegende(QWidget* parent, const char* nom, const QString& legende,
                                const QString& nomAccessible = {});
 

@@ -6,8 +6,11 @@
 #include "lumenkit/lumenbutton.h"
 #include "platform/scriptedplatform.h"
 #include "services/database/depdbbuild.h"
+#include "../../services/window/lecteurecran.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QFocusEvent>
 #include <QLabel>
@@ -66,6 +69,8 @@ private slots:
     void suppressionSansChoix();
     void suppressionDuDernier();
     void pages();
+    void pageCouverteHorsDAtteinte_data();
+    void pageCouverteHorsDAtteinte();
     void clairance_data();
     void clairance();
     void clairancePresssePapier();
@@ -507,6 +512,42 @@ void FrmBioTest::pages()
             QVERIFY(c<QWidget>("Surface")->childAt(ajoute) != c<QWidget>("CmdAjoute"));
         }
     }
+}
+
+void FrmBioTest::pageCouverteHorsDAtteinte_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QStringList>("caches");
+    const QStringList conversion{"Lst", "TxtAS", "TxtSI", "CmdAjoute", "CmdSupprime", "Frame1", "Label1"};
+    QTest::newRow("constantes respiratoires") << kResp << conversion;
+    QTest::newRow("clairance") << kCoc << conversion + QStringList{"Image1", "FrameGaz", "Legende0"};
+}
+
+// Only the page on top takes the keyboard and a screen reader's attention:
+// Tab from "Fermer" round the window never lands on a covered control, and
+// what is typed there leaves the conversion page alone.
+void FrmBioTest::pageCouverteHorsDAtteinte()
+{
+    QFETCH(QString, page);
+    QFETCH(QStringList, caches);
+    base({kCreatinine});
+    QVERIFY(tess::test::montreEtActive(ouvrir()));
+    choisir(QStringLiteral("Créatinine"));
+    menu(page);
+    for (const QString& nom : caches) {
+        QWidget* w = m_fenetre->findChild<QWidget*>(nom);
+        QVERIFY2(w && !w->isVisibleTo(m_fenetre), qPrintable(nom));
+        QVERIFY2(QAccessible::queryAccessibleInterface(w)->state().invisible, qPrintable(nom));
+    }
+    const QStringList fautes = tess::test::tabHorsDeVue(*m_fenetre);
+    QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(QLatin1Char('\n'))));
+    c<QWidget>("CmdFermer")->setFocus();
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12"));
+    }
+    QVERIFY(boite("TxtAS")->text().isEmpty());
+    QVERIFY(boite("TxtSI")->text().isEmpty());
 }
 
 void FrmBioTest::clairance_data()

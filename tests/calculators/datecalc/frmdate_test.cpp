@@ -8,6 +8,7 @@
 #include "lumenkit/lumenbutton.h"
 #include "platform/scriptedplatform.h"
 
+#include <QAccessible>
 #include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QLabel>
@@ -328,8 +329,7 @@ void FrmDateTest::clavier()
     for (const char* nom : {"LblDate1", "LblDate2", "LblDate3", "Cmd1", "Cmd2", "Cmd3", "Cmd4", "CmdIni", "CmdFerme"}) {
         QWidget* w = c<QWidget>(nom);
         QVERIFY2(w->focusPolicy() & Qt::TabFocus, nom);
-        const auto* bouton = qobject_cast<LumenButton*>(w);
-        QVERIFY2(!w->accessibleName().isEmpty() || (bouton && !bouton->Caption().isEmpty()), nom);
+        QVERIFY2(!QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name).isEmpty(), nom);
     }
     // Space on "Départ" opens its calendar, which takes the focus.
     c<QWidget>("LblDate1")->setFocus();

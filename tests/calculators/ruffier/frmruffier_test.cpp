@@ -8,6 +8,7 @@
 #include "lumenkit/lumenbutton.h"
 #include "platform/scriptedplatform.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -425,8 +426,8 @@ void FrmRuffierTest::clavier()
     for (const char* nom : {"CmdP1", "HsbP1", "CmdP2", "HsbP2", "CmdP3", "HsbP3", "TxtResult", "CmdChrono", "cmdClose",
                             "CmdDemarre", "CmdRec", "Img", "CmdQuitter"})
         QVERIFY2(c<QWidget>(nom)->focusPolicy() & Qt::TabFocus, nom);
-    QVERIFY(!c<QWidget>("Img")->accessibleName().isEmpty());
-    QVERIFY(!c<QWidget>("CmdP1")->accessibleName().isEmpty());
+    for (const char* nom : {"Img", "CmdP1"})
+        QVERIFY2(!QAccessible::queryAccessibleInterface(c<QWidget>(nom))->text(QAccessible::Name).isEmpty(), nom);
     // The chronometer hides the main panel from the keyboard.
     clic("CmdChrono");
     QVERIFY(!c<QWidget>("CmdP1")->isVisible());

@@ -11,6 +11,7 @@
 #include "services/window/textetape.h"
 #include "tests/common/normaluser.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -624,7 +625,8 @@ void FrmNotesTest::accessibleAuClavier()
     QVERIFY(!controle<QWidget>("cmdExit")->accessibleName().isEmpty());
     QCOMPARE(controle<QWidget>("CmdAv")->accessibleName(), QStringLiteral("Note précédente"));
     QCOMPARE(controle<QLabel>("LblListe")->buddy(), controle<QWidget>("LstNotes"));
-    QCOMPARE(controle<QLabel>("LblName")->accessibleName(), QStringLiteral("Sujet : Un"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(controle<QLabel>("LblName"))->text(QAccessible::Name),
+             QStringLiteral("Sujet : Un"));
     for (const char* nom : {"LstNotes", "TxtComments", "CmdAv", "CmdAp", "CmdNew", "CmdRechearch", "cmdDelete", "cmdExit"})
         QVERIFY2(controle<QWidget>(nom)->focusPolicy() & Qt::TabFocus, nom);
     // Escape leaves as the exit button does.

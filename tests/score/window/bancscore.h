@@ -4,10 +4,13 @@
 
 #include "platform/scriptedplatform.h"
 #include "score/window/frmscore.h"
+#include "score/window/pageframingham.h"
+#include "score/window/pageinsuffisance.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QLocale>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -47,6 +50,33 @@ inline void choisis(QComboBox* liste, int index)
 {
     liste->setCurrentIndex(index);
     emit liste->activated(index);
+}
+
+// A man of the third age band, total cholesterol and smoking first
+// choices, HDL second, treated blood pressure first.
+inline void remplisFramingham(PageFramingham& p)
+{
+    p.OptS.options[0]->click();
+    choisis(p.CboAge, 2);
+    choisis(p.CboCT, 0);
+    choisis(p.CboHDL, 1);
+    choisis(p.CboT, 0);
+    p.OptPA.options[0]->click();
+    choisis(p.CboPA, 0);
+}
+
+// A woman of the tenth age band, a complete heart-failure case.
+inline void remplisFemme(PageInsuffisance& p)
+{
+    p.OptHF.options[1]->click();
+    choisis(p.CboAgeIC, 9);
+    choisis(p.CboBMI, 3);
+    choisis(p.CboPAS, 2);
+    choisis(p.CboFC, 3);
+    choisis(p.CboHVG, 0);
+    choisis(p.CboD, 0);
+    choisis(p.CboV, 0);
+    choisis(p.CboMC, 0);
 }
 
 inline QStringList items(const QComboBox* liste)

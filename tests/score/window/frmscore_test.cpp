@@ -30,17 +30,6 @@ const QString kTexteDeDepart = QStringLiteral(
     "Instauration traitement diététique si LDL-C > 1,60 g/l.\r\n"
     "Instauration traitement médicamenteux si LDL-C > 2,20 g/l");
 
-void remplisFramingham(PageFramingham& p)
-{
-    p.OptS.options[0]->click();
-    choisis(p.CboAge, 2);
-    choisis(p.CboCT, 0);
-    choisis(p.CboHDL, 1);
-    choisis(p.CboT, 0);
-    p.OptPA.options[0]->click();
-    choisis(p.CboPA, 0);
-}
-
 }  // namespace
 
 class TestFrmScore : public QObject {
@@ -108,10 +97,11 @@ private slots:
         QVERIFY(bouton(f2)->isChecked());
         QCOMPARE(etat(f2), parLaSouris);
 
-        // Every label showing a result reads it as its name.
+        // Every label showing a result reads it in its name.
         for (QLabel* l : bouton(f2)->window()->findChildren<QLabel*>()) {
-            if (l->accessibleDescription().isEmpty() || l->text().isEmpty()) continue;
-            QCOMPARE(QAccessible::queryAccessibleInterface(l)->text(QAccessible::Name), l->text());
+            if (l->text().isEmpty() || !l->isVisibleTo(&f2)) continue;
+            const QString nom = QAccessible::queryAccessibleInterface(l)->text(QAccessible::Name);
+            QVERIFY2(nom.simplified().contains(l->text().simplified()), qPrintable(nom));
         }
     }
 

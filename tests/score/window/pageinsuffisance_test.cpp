@@ -15,18 +15,6 @@ using namespace tess::score::test;
 
 namespace {
 
-void remplisFemme(PageInsuffisance& p)
-{
-    p.OptHF.options[1]->click();
-    choisis(p.CboAgeIC, 9);
-    choisis(p.CboBMI, 3);
-    choisis(p.CboPAS, 2);
-    choisis(p.CboFC, 3);
-    choisis(p.CboHVG, 0);
-    choisis(p.CboD, 0);
-    choisis(p.CboV, 0);
-    choisis(p.CboMC, 0);
-}
 
 }  // namespace
 
