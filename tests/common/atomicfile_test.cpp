@@ -1,5 +1,6 @@
 #include "common/atomicfile.h"
 #include "tests/common/filesizelimit.h"
+#include "tests/common/normaluser.h"
 
 #include <gtest/gtest.h>
 
@@ -68,8 +69,7 @@ TEST_F(AtomicFile, KeepsThePermissionsOfTheReplacedFile)
 
 TEST_F(AtomicFile, ReadOnlyFolderFailsWithAReasonAndKeepsTheOldFile)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only folders";
+    ASSERT_FALSE(tess::test::runningAsRoot()) << tess::test::RootMessage;
     const fs::path file = m_folder / "ORV.cfg";
     ASSERT_TRUE(tess::files::writeFileAtomically(file, "old\r\n"));
     fs::permissions(m_folder, fs::perms::owner_read | fs::perms::owner_exec);
@@ -235,12 +235,10 @@ TEST_F(AtomicFile, UnreadableMeansSomethingIsThereThatCannotBeRead)
     EXPECT_FALSE(tess::files::existsButUnreadable(m_folder / "absent.cfg"));
     EXPECT_TRUE(tess::files::existsButUnreadable(m_folder / "pipe.cfg"));
     EXPECT_TRUE(tess::files::existsButUnreadable(m_folder));
-    if (::geteuid() != 0) {  // root reads whatever the permissions
-        fs::permissions(m_folder / "ORV.cfg", fs::perms::none);
-        EXPECT_TRUE(tess::files::existsButUnreadable(m_folder / "ORV.cfg"));
-        EXPECT_EQ(tess::files::readWholeFile(m_folder / "ORV.cfg").status,
-                  tess::files::ReadStatus::Unreadable);
-    }
+    ASSERT_FALSE(tess::test::runningAsRoot()) << tess::test::RootMessage;
+    fs::permissions(m_folder / "ORV.cfg", fs::perms::none);
+    EXPECT_TRUE(tess::files::existsButUnreadable(m_folder / "ORV.cfg"));
+    EXPECT_EQ(tess::files::readWholeFile(m_folder / "ORV.cfg").status, tess::files::ReadStatus::Unreadable);
 }
 
 TEST_F(AtomicFile, ATemporaryWrittenElsewhereIsCommittedOverTheTarget)
