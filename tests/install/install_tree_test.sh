@@ -37,7 +37,7 @@ build_only='^(designer|lumenkit-gallery|.*\.(cfg|ini|dat|tmp)|Post-It\.txt|Euro\
 expected=$(ls -A "$build/bin" | grep -Ev "$build_only" | sort)
 installed=$( (ls -A "$programs"; ls -A "$shared") | sort)
 [ "$expected" = "$installed" ] || fail "l'arbre installé diffère du dossier du programme de la construction :
-$(diff <(echo "$expected") <(echo "$installed") | sed -n 's/^</  absent de l installation :/p; s/^>/  en trop :/p')"
+$(diff <(echo "$expected") <(echo "$installed") | sed -n "s/^</  manque dans l'installation :/p; s/^>/  en trop :/p")"
 while IFS= read -r item; do
   diff -r "$build/bin/$item" "$shared/$item" >/dev/null || fail "$item installé diffère de celui de la construction"
 done < <(ls -A "$shared")
@@ -88,7 +88,7 @@ run_score
 
 # A file of the user's own, and the state of everything, before the second starts.
 as_the_user sh -c 'printf "Mes saints\r\n" > "$1/Saints.txt.perso" &&
-                   rm "$1/Saints.txt" && cp "$2/Saints.txt" "$1/Saints.txt" && echo "# à moi" >> "$1/Saints.txt"' \
+                   rm "$1/Saints.txt" && cat "$2/Saints.txt" > "$1/Saints.txt" && echo "# à moi" >> "$1/Saints.txt"' \
   sh "$user" "$shared"
 snapshot() { (cd "$user" && find . -printf '%p %y %s %l\n' | sort && find . -type f -exec md5sum {} + | sort); }
 before=$(snapshot)
