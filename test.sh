@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with AddressSanitizer and
 # UndefinedBehaviorSanitizer, and runs the whole test suite headless.
+# Started as root (CI), it builds as root, runs the few tests labelled
+# needs_root as root, then every other test as an unprivileged user of its
+# own (scripts/as-test-user.sh), so that permission tests see what a GP
+# sees. Started as a normal user, it runs every test but those.
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")"
 ./scripts/install-deps.sh
@@ -14,4 +18,23 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd "$build"
-ctest --output-on-failure -j"$(nproc)" --timeout 300
+run_ctest() { ctest --output-on-failure -j"$(nproc)" --timeout 300 "$@"; }
+root_tests=$(ctest -N -L needs_root | sed -n 's/^ *Test *#[0-9]*: //p')
+
+if [ "$(id -u)" -ne 0 ]; then
+  if [ -n "$root_tests" ]; then
+    echo "Tests laissés de côté (label needs_root : ils doivent tourner en root, lancer ./test.sh en root) :"
+    echo "$root_tests" | sed 's/^/  /'
+  fi
+  run_ctest -LE needs_root
+  exit
+fi
+
+status=0
+if [ -n "$root_tests" ]; then
+  echo "Tests qui demandent root, lancés en root :"
+  run_ctest -L needs_root || status=$?
+fi
+echo "Tous les autres tests, lancés en utilisateur ordinaire :"
+../scripts/as-test-user.sh . ctest --output-on-failure -j"$(nproc)" --timeout 300 -LE needs_root || status=$?
+exit $status

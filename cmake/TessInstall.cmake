@@ -4,8 +4,10 @@
 #                              windows load at first use: libTessalineSon.so,
 #                              libTessalineImpression.so, libTessalineDepDb.so
 #   <prefix>/bin/              links to the two programs
-#   <prefix>/share/tessaline/  the shipped read-only files (saints, help book,
-#                              database); each user's program folder links them
+#   <prefix>/share/tessaline/  the shipped read-only files: every item the build
+#                              puts beside the programs (saints, help books,
+#                              database); each user's program folder links them,
+#                              and holds its own copy of the database
 #                              (see platform/userfolder.h)
 # The programs find their libraries beside them through RUNPATH $ORIGIN, and
 # the shipped files at ../../share/tessaline from there.
@@ -29,8 +31,10 @@ foreach(program Orvane score)
   install(FILES ${tess_staging}/bin/${program} DESTINATION bin)
 endforeach()
 
-install(FILES ${PROJECT_SOURCE_DIR}/data/program/Saints.txt DESTINATION ${TESS_INSTALL_DATA})
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/program/Aide_Orvane DESTINATION ${TESS_INSTALL_DATA})
+# All of data/program/, which the build copies beside the programs, so that
+# a new help book or data folder ships without a rule of its own (the
+# install test compares the installed items with the build's program folder).
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/program/ DESTINATION ${TESS_INSTALL_DATA})
 # The database, when this build makes it.
 install(FILES ${TESS_PROGRAM_DIR}/Dep.db DESTINATION ${TESS_INSTALL_DATA} OPTIONAL)
 

@@ -1,10 +1,53 @@
 #include "platform/userfolder.h"
 
+#include "common/atomicfile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <filesystem>
+#include <system_error>
+
 namespace tess {
+
+namespace {
+
+// Far above the shipped database (a few hundred kilobytes).
+constexpr std::size_t kCopyLimit = 64 * 1024 * 1024;
+
+std::filesystem::path fsPath(const QString& path)
+{
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+bool linksTo(const QFileInfo& entry, const QString& shipped)
+{
+    return entry.isSymLink() &&
+           QFileInfo(entry.symLinkTarget()).canonicalFilePath() == QFileInfo(shipped).canonicalFilePath();
+}
+
+// The shipped file written whole under a scratch name, then renamed over
+// `target`: the rename replaces a link found there, never what it points to.
+bool copyShippedFile(const QString& shipped, const QString& target)
+{
+    const files::ReadResult read = files::readWholeFile(fsPath(shipped), kCopyLimit);
+    if (!read.whole())
+        return false;
+    const std::filesystem::path scratch = fsPath(target + QStringLiteral(".copie"));
+    std::error_code error;
+    std::filesystem::remove(scratch, error);
+    if (!files::writeFileAtomically(scratch, read.bytes))
+        return false;
+    std::filesystem::rename(scratch, fsPath(target), error);
+    if (error) {
+        std::filesystem::remove(scratch, error);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 QString installedDataFolder(const QString& executableFolder)
 {
@@ -39,11 +82,13 @@ UserFolderSeeding seedUserFolder(const QString& sharedFolder, const QString& use
         shared.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString& name : names) {
         const QString target = user.filePath(name);
-        // exists() follows links: a broken link is seen through symLinkTarget.
+        const QString source = shared.filePath(name);
+        const bool copied = itemsCopiedIntoUserFolder().contains(name);
+        // exists() follows links: a broken link is seen through isSymLink.
         const QFileInfo existing(target);
-        if (existing.exists() || existing.isSymLink())
+        if ((existing.exists() || existing.isSymLink()) && !(copied && linksTo(existing, source)))
             continue;
-        if (!QFile::link(shared.filePath(name), target)) {
+        if (copied ? !copyShippedFile(source, target) : !QFile::link(source, target)) {
             seeding.errorMessage =
                 QStringLiteral("« %1 » ne peut pas être placé dans le dossier personnel « %2 ».")
                     .arg(name, userFolder);

@@ -10,7 +10,7 @@ packages=(
   xvfb xauth xdotool xclip poppler-utils imagemagick sqlite3
   fonts-dejavu-core fonts-liberation
   qt6-tools-dev qt6-tools-dev-tools designer-qt6 libqt6opengl6-dev
-  lintian appstream desktop-file-utils librsvg2-bin weston qt6-wayland
+  lintian appstream desktop-file-utils librsvg2-bin weston qt6-wayland acl
   cups-daemon cups-client
 )
 missing=()

@@ -1,5 +1,7 @@
 #include "services/database/depdbbuild.h"
 
+#include <QCryptographicHash>
+#include <QDataStream>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -40,6 +42,9 @@ public:
         if (!query.exec()) throw SqlFailure((sql + QStringLiteral(" : ") + query.lastError().text()).toStdString());
         return query;
     }
+
+    // For ROLLBACK after a failure: its own failure adds nothing to say.
+    void attempt(const QString& sql) { QSqlQuery(m_db).exec(sql); }
 
 private:
     QSqlDatabase m_db;
@@ -119,46 +124,103 @@ void mergeBiologie(Session& s, const std::vector<BiologieRow>& rows, BuildReport
     }
 }
 
+// A stamp of the rows shipped, positive and never 0 (SQLite's own
+// user_version of a database that has none).
+qint32 stampOf(const std::vector<PeakFlowRow>& peakFlow, const std::vector<BiologieRow>& biologie)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    for (const PeakFlowRow& r : peakFlow) out << r.table << r.taille << r.dep;
+    for (const BiologieRow& r : biologie) out << valuesOf(r);
+    const QByteArray hash = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+    const qint32 stamp = qint32(((quint32(quint8(hash[0])) << 24) | (quint32(quint8(hash[1])) << 16) |
+                                 (quint32(quint8(hash[2])) << 8) | quint32(quint8(hash[3]))) &
+                                0x7fffffffu);
+    return stamp == 0 ? 1 : stamp;
+}
+
 QString uniqueConnectionName()
 {
     static std::atomic<int> counter{0};
     return QStringLiteral("Dep.db-construction-%1").arg(++counter);
 }
 
-BuildReport writeInto(const QString& path, const std::vector<PeakFlowRow>& peakFlow,
-                      const std::vector<BiologieRow>& biologie)
+// What a shipped database holds: its peak-flow rows, the biology rows it
+// shipped (BiologieReference, so that rows added by hand to the shipped
+// file never reach the users), and its stamp.
+struct Shipped {
+    std::vector<PeakFlowRow> peakFlow;
+    std::vector<BiologieRow> biologie;
+    qint32 stamp = 0;
+};
+
+void readShipped(Session& s, Shipped& shipped)
 {
-    BuildReport report;
+    for (const QString& table : peakFlowTables()) {
+        QSqlQuery rows = s.run(QStringLiteral("SELECT \"Taille\", \"DEP\" FROM \"%1\" ORDER BY rowid").arg(table));
+        while (rows.next()) shipped.peakFlow.push_back({table, rows.value(0).toString(), rows.value(1).toDouble()});
+    }
+    QSqlQuery rows = s.run(QStringLiteral("SELECT %1 FROM \"%2\" ORDER BY rowid")
+                               .arg(QLatin1String(kColumnList), QLatin1String(kBiologieReferenceTable)));
+    while (rows.next())
+        shipped.biologie.push_back({rows.value(0).toString(), rows.value(1).toDouble(), rows.value(2).toDouble(),
+                                    rows.value(3).toDouble(), rows.value(4).toDouble(), rows.value(5).toDouble(),
+                                    rows.value(6).toDouble(), rows.value(7).toString(), rows.value(8).toString()});
+    QSqlQuery version = s.run(QStringLiteral("PRAGMA user_version"));
+    if (version.next()) shipped.stamp = version.value(0).toInt();
+}
+
+// Runs `work` on the database `path`, opened with `options`; the French
+// error of the first failure, empty on success.
+template <typename Work>
+QString withDatabase(const QString& path, const QString& options, Work work)
+{
+    QString error;
     const QString connection = uniqueConnectionName();
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
         db.setDatabaseName(path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
+        db.setConnectOptions(options);
         if (!db.open()) {
-            report.error = QStringLiteral("Impossible d'ouvrir %1 : %2").arg(path, db.lastError().text());
+            error = QStringLiteral("Impossible d'ouvrir %1 : %2").arg(path, db.lastError().text());
         } else {
             Session session(db);
             try {
-                // Taken for writing at once, so that two writers queue
-                // instead of failing half-way.
-                session.run(QStringLiteral("BEGIN IMMEDIATE"));
-                try {
-                    writePeakFlow(session, peakFlow, report);
-                    mergeBiologie(session, biologie, report);
-                    session.run(QStringLiteral("COMMIT"));
-                    report.ok = true;
-                } catch (const SqlFailure&) {
-                    QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
-                    throw;
-                }
+                work(session);
             } catch (const SqlFailure& failure) {
-                report = BuildReport{};
-                report.error = QStringLiteral("%1 : %2").arg(path, QString::fromStdString(failure.what()));
+                error = QStringLiteral("%1 : %2").arg(path, QString::fromStdString(failure.what()));
             }
             db.close();
         }
     }
     QSqlDatabase::removeDatabase(connection);
+    return error;
+}
+
+BuildReport writeInto(const QString& path, const std::vector<PeakFlowRow>& peakFlow,
+                      const std::vector<BiologieRow>& biologie, qint32 stamp)
+{
+    BuildReport report;
+    const QString error = withDatabase(
+        path, QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs), [&](Session& session) {
+            // Taken for writing at once, so that two writers queue
+            // instead of failing half-way.
+            session.run(QStringLiteral("BEGIN IMMEDIATE"));
+            try {
+                writePeakFlow(session, peakFlow, report);
+                mergeBiologie(session, biologie, report);
+                session.run(QStringLiteral("PRAGMA user_version = %1").arg(stamp));
+                session.run(QStringLiteral("COMMIT"));
+                report.ok = true;
+            } catch (const SqlFailure&) {
+                session.attempt(QStringLiteral("ROLLBACK"));
+                throw;
+            }
+        });
+    if (!error.isEmpty()) {
+        report = BuildReport{};
+        report.error = error;
+    }
     return report;
 }
 
@@ -167,11 +229,12 @@ BuildReport writeInto(const QString& path, const std::vector<PeakFlowRow>& peakF
 BuildReport buildDatabase(const QString& path, const std::vector<PeakFlowRow>& peakFlow,
                           const std::vector<BiologieRow>& biologie)
 {
-    if (QFileInfo::exists(path)) return writeInto(path, peakFlow, biologie);
+    const qint32 stamp = stampOf(peakFlow, biologie);
+    if (QFileInfo::exists(path)) return writeInto(path, peakFlow, biologie, stamp);
 
     const QString fresh = path + QStringLiteral(".nouveau");
     QFile::remove(fresh);
-    BuildReport report = writeInto(fresh, peakFlow, biologie);
+    BuildReport report = writeInto(fresh, peakFlow, biologie, stamp);
     if (report.ok && !QFile::rename(fresh, path)) {
         report = BuildReport{};
         report.error = QStringLiteral("Impossible de renommer %1 en %2").arg(fresh, path);
@@ -179,6 +242,20 @@ BuildReport buildDatabase(const QString& path, const std::vector<PeakFlowRow>& p
     if (!report.ok) QFile::remove(fresh);
     report.created = report.ok;
     return report;
+}
+
+BuildReport upgradeFromShipped(const QString& copy, const QString& shipped)
+{
+    BuildReport report;
+    if (!QFileInfo::exists(copy)) {
+        report.error = QStringLiteral("%1 est introuvable").arg(copy);
+        return report;
+    }
+    Shipped content;
+    report.error = withDatabase(shipped, QStringLiteral("QSQLITE_OPEN_READONLY"),
+                                [&](Session& session) { readShipped(session, content); });
+    if (!report.error.isEmpty()) return report;
+    return writeInto(copy, content.peakFlow, content.biologie, content.stamp);
 }
 
 }  // namespace tess::depdb

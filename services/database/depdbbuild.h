@@ -8,7 +8,10 @@
 //   - a shipped row whose values changed is updated where the database
 //     still holds it exactly as shipped last time;
 //   - a row the practitioner added, edited or deleted stays so.
-// The table BiologieReference remembers what was shipped last time.
+// The table BiologieReference remembers what was shipped last time, and
+// the SQLite header's user_version a stamp of the rows shipped last time
+// (see depdbusercopy.h): a copy whose stamp differs from the shipped one's
+// is due an upgrade.
 
 #include "services/database/depdbsources.h"
 
@@ -35,5 +38,11 @@ struct BuildReport {
 // so a failure leaves the file as it was.
 BuildReport buildDatabase(const QString& path, const std::vector<PeakFlowRow>& peakFlow,
                           const std::vector<BiologieRow>& biologie);
+
+// Upgrades the user's own copy `copy` (which must exist: it is never
+// created here) from the shipped database `shipped`, read-only: its
+// peak-flow tables and the biology rows it ships, merged as above in one
+// transaction, and its stamp. On failure `copy` is left as it was.
+BuildReport upgradeFromShipped(const QString& copy, const QString& shipped);
 
 }  // namespace tess::depdb

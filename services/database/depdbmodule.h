@@ -24,6 +24,14 @@ inline constexpr int kVersion = 1;
 inline constexpr char kOpenSymbol[] = "tessaline_depdb_ouvrir";
 using OpenFunction = DepBase* (*)(int version, const QString* path);
 
+// bool tessaline_depdb_mettre_a_niveau(int version, const QString* copy,
+//                                      const QString* shipped, QString* error)
+//   The user's copy brought up to date from the shipped database (see
+//   upgradeFromShipped in depdbbuild.h); false with `error` set on failure,
+//   the copy then left as it was.
+inline constexpr char kUpgradeSymbol[] = "tessaline_depdb_mettre_a_niveau";
+using UpgradeFunction = bool (*)(int version, const QString* copy, const QString* shipped, QString* error);
+
 }  // namespace tess::depdb::module
 
 namespace tess::depdb {

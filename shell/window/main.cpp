@@ -5,6 +5,7 @@
 #include "platform/programfolder.h"
 #include "platform/qtplatform.h"
 #include "platform/terminationsignals.h"
+#include "services/database/depdbusercopy.h"
 #include "shell/window/frmchoix.h"
 #include "shell/window/picture.h"
 #include "shell/window/stickynotes.h"
@@ -32,6 +33,8 @@ int main(int argc, char* argv[])
         return 1;
     }
     tess::QtPlatform platform(folder.folder, QStringLiteral("Tessaline"));
+    // Reads two file headers; loads Qt SQL only after a package upgrade.
+    tess::depdb::upgradeUserCopy(platform, folder.sharedFolder);
 
     // The window may live in the tray with no window shown, and a calculator
     // opened from the tray may be the last window closed: the program ends

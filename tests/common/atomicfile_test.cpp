@@ -204,12 +204,10 @@ TEST_F(AtomicFile, UnreadableMeansSomethingIsThereThatCannotBeRead)
     EXPECT_FALSE(tess::files::existsButUnreadable(m_folder / "absent.cfg"));
     EXPECT_TRUE(tess::files::existsButUnreadable(m_folder / "pipe.cfg"));
     EXPECT_TRUE(tess::files::existsButUnreadable(m_folder));
-    if (::geteuid() != 0) {  // root reads whatever the permissions
-        fs::permissions(m_folder / "ORV.cfg", fs::perms::none);
-        EXPECT_TRUE(tess::files::existsButUnreadable(m_folder / "ORV.cfg"));
-        EXPECT_EQ(tess::files::readWholeFile(m_folder / "ORV.cfg").status,
-                  tess::files::ReadStatus::Unreadable);
-    }
+    ASSERT_FALSE(tess::test::runningAsRoot()) << tess::test::RootMessage;
+    fs::permissions(m_folder / "ORV.cfg", fs::perms::none);
+    EXPECT_TRUE(tess::files::existsButUnreadable(m_folder / "ORV.cfg"));
+    EXPECT_EQ(tess::files::readWholeFile(m_folder / "ORV.cfg").status, tess::files::ReadStatus::Unreadable);
 }
 
 TEST_F(AtomicFile, ATemporaryWrittenElsewhereIsCommittedOverTheTarget)

@@ -8,6 +8,7 @@
 
 #include "platform/programfolder.h"
 #include "platform/userfolder.h"
+#include "tests/common/normaluser.h"
 
 namespace {
 
@@ -83,16 +84,61 @@ private slots:
         QVERIFY(second.added.isEmpty());
     }
 
-    void seeding_an_empty_folder_links_everything()
+    void seeding_an_empty_folder_links_the_shipped_files_and_copies_the_database()
     {
         const tess::UserFolderSeeding seeding = tess::seedUserFolder(m_shared, m_user);
         QVERIFY(seeding.ok());
         QCOMPARE(seeding.added, (QStringList{"Aide_Orvane", "Dep.db", "Saints.txt"}));
+        QVERIFY(QFileInfo(m_user + "/Saints.txt").isSymLink());
+        QVERIFY(QFileInfo(m_user + "/Aide_Orvane").isSymLink());
+        QVERIFY(!QFileInfo(m_user + "/Dep.db").isSymLink());
+        QCOMPARE(readFile(m_user + "/Dep.db"), QByteArray("base"));
+        QVERIFY(QDir(m_user).entryList({"*.copie*"}, QDir::Files | QDir::Hidden).isEmpty());
         QCOMPARE(readFile(m_user + "/Saints.txt"), QByteArray("livré"));
         // A file written by the program replaces the link, never the shipped file.
         QFile::remove(m_user + "/Saints.txt");
         writeFile(m_user + "/Saints.txt", "modifié");
         QCOMPARE(readFile(m_shared + "/Saints.txt"), QByteArray("livré"));
+    }
+
+    // The shipped files belong to root: the user's database must be the
+    // user's to write, whatever the shipped one allows.
+    void seeded_database_is_the_users_to_write()
+    {
+        QVERIFY2(!tess::test::runningAsRoot(), tess::test::RootMessage);
+        QVERIFY(QFile::setPermissions(m_shared + "/Dep.db", QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        QVERIFY(tess::seedUserFolder(m_shared, m_user).ok());
+        QFile copy(m_user + "/Dep.db");
+        QVERIFY2(copy.open(QIODevice::ReadWrite), qPrintable(copy.errorString()));
+        QCOMPARE(copy.write("BASE"), qint64(4));
+        copy.close();
+        QCOMPARE(readFile(m_shared + "/Dep.db"), QByteArray("base"));
+    }
+
+    void a_link_to_the_shipped_database_becomes_a_copy_data()
+    {
+        QTest::addColumn<bool>("toTheShippedOne");
+        QTest::newRow("lien vers la base livrée (ancienne installation) : remplacé") << true;
+        QTest::newRow("lien vers une autre base, celle de l'utilisateur : gardé") << false;
+    }
+
+    void a_link_to_the_shipped_database_becomes_a_copy()
+    {
+        QFETCH(bool, toTheShippedOne);
+        const QString elsewhere = m_root->filePath("partage/Dep.db");
+        writeFile(elsewhere, "ma base partagée");
+        QVERIFY(QDir().mkpath(m_user));
+        QVERIFY(QFile::link(toTheShippedOne ? m_shared + "/Dep.db" : elsewhere, m_user + "/Dep.db"));
+
+        const tess::UserFolderSeeding seeding = tess::seedUserFolder(m_shared, m_user);
+        QVERIFY2(seeding.ok(), qPrintable(seeding.errorMessage));
+        QCOMPARE(seeding.added.contains("Dep.db"), toTheShippedOne);
+        QCOMPARE(QFileInfo(m_user + "/Dep.db").isSymLink(), !toTheShippedOne);
+        QCOMPARE(readFile(m_user + "/Dep.db"), toTheShippedOne ? QByteArray("base") : QByteArray("ma base partagée"));
+        QCOMPARE(readFile(m_shared + "/Dep.db"), QByteArray("base"));
+        QCOMPARE(readFile(elsewhere), QByteArray("ma base partagée"));
+        // Done once: the next start finds the copy and keeps it.
+        QVERIFY(tess::seedUserFolder(m_shared, m_user).added.isEmpty());
     }
 
     void seeding_fails_in_french_when_the_folder_cannot_be_made()
@@ -152,9 +198,8 @@ private slots:
     {
         const QString build = m_root->filePath("lecture_seule");
         QVERIFY(QDir().mkpath(build));
+        QVERIFY2(!tess::test::runningAsRoot(), tess::test::RootMessage);
         QVERIFY(QFile::setPermissions(build, QFile::ReadOwner | QFile::ExeOwner));
-        if (QFileInfo(build).isWritable())
-            QSKIP("Le superutilisateur écrit partout : cas non vérifiable ici.");
         const tess::ProgramFolderChoice choice = tess::resolveProgramFolder({"Orvane"}, {}, build, m_user);
         QVERIFY(choice.ok());
         QCOMPARE(choice.folder, QDir::cleanPath(m_user));

@@ -3,6 +3,7 @@
 #include "services/settings/launchentries.h"
 #include "tempfolder.h"
 #include "tests/common/filesizelimit.h"
+#include "tests/common/normaluser.h"
 
 #include <gtest/gtest.h>
 
@@ -154,13 +155,12 @@ TEST(SettingsStore, AFileThatExistsButCannotBeReadIsReportedAndNeverReplaced)
     EXPECT_FALSE(saved.error.empty());
     EXPECT_TRUE(std::filesystem::is_fifo(folder / "ORV.cfg"));
 
-    if (::geteuid() != 0) {  // root reads whatever the permissions say
-        std::filesystem::permissions(folder / "Praticien.cfg", std::filesystem::perms::none);
-        EXPECT_EQ(store.unreadableFiles(), (std::vector<std::string>{"ORV.cfg", "Praticien.cfg"}));
-        EXPECT_FALSE(store.savePractitioner({"Autre", "Ville"}));
-        std::filesystem::permissions(folder / "Praticien.cfg", std::filesystem::perms::owner_all);
-        EXPECT_EQ(folder.read("Praticien.cfg"), "\"Martin\",\"Toul\"\r\n");
-    }
+    ASSERT_FALSE(tess::test::runningAsRoot()) << tess::test::RootMessage;
+    std::filesystem::permissions(folder / "Praticien.cfg", std::filesystem::perms::none);
+    EXPECT_EQ(store.unreadableFiles(), (std::vector<std::string>{"ORV.cfg", "Praticien.cfg"}));
+    EXPECT_FALSE(store.savePractitioner({"Autre", "Ville"}));
+    std::filesystem::permissions(folder / "Praticien.cfg", std::filesystem::perms::owner_all);
+    EXPECT_EQ(folder.read("Praticien.cfg"), "\"Martin\",\"Toul\"\r\n");
 }
 
 TEST(SettingsStore, AHugeFieldIsReadOnlyUpToItsBound)
