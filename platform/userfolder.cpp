@@ -1,3 +1,4 @@
+#include "platform/stdconversions.h"
 #include "platform/userfolder.h"
 
 #include "common/atomicfile.h"
@@ -16,11 +17,6 @@ namespace {
 // Far above the shipped database (a few hundred kilobytes).
 constexpr std::size_t kCopyLimit = 64 * 1024 * 1024;
 
-std::filesystem::path fsPath(const QString& path)
-{
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-}
-
 bool linksTo(const QFileInfo& entry, const QString& shipped)
 {
     return entry.isSymLink() &&
@@ -31,15 +27,15 @@ bool linksTo(const QFileInfo& entry, const QString& shipped)
 // `target`: the rename replaces a link found there, never what it points to.
 bool copyShippedFile(const QString& shipped, const QString& target)
 {
-    const files::ReadResult read = files::readWholeFile(fsPath(shipped), kCopyLimit);
+    const files::ReadResult read = files::readWholeFile(toStdPath(shipped), kCopyLimit);
     if (!read.whole())
         return false;
-    const std::filesystem::path scratch = fsPath(target + QStringLiteral(".copie"));
+    const std::filesystem::path scratch = toStdPath(target + QStringLiteral(".copie"));
     std::error_code error;
     std::filesystem::remove(scratch, error);
     if (!files::writeFileAtomically(scratch, read.bytes))
         return false;
-    std::filesystem::rename(scratch, fsPath(target), error);
+    std::filesystem::rename(scratch, toStdPath(target), error);
     if (error) {
         std::filesystem::remove(scratch, error);
         return false;

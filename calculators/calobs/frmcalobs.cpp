@@ -1,3 +1,4 @@
+#include "platform/stdconversions.h"
 #include "calculators/calobs/frmcalobs.h"
 
 #include <algorithm>
@@ -53,12 +54,6 @@ std::string lire(const QPlainTextEdit* boite)
     return boite->toPlainText().replace(QStringLiteral("\n"), kCrLf).toStdString();
 }
 std::string lire(const QLineEdit* boite) { return boite->text().toStdString(); }
-
-std::chrono::year_month_day versDate(const QDate& d)
-{
-    return std::chrono::year_month_day{std::chrono::year{d.year()}, std::chrono::month{unsigned(d.month())},
-                                       std::chrono::day{unsigned(d.day())}};
-}
 
 QDate versQDate(const std::chrono::year_month_day& d)
 {
@@ -250,7 +245,7 @@ void FrmCalObs::Calendar_Click(const QDate& ddr)
     if (tess::isOn(m_services.settings().SoundOn)) m_platform.playSound(tess::SoundId::Result);
 
     const tess::calobs::CalendrierGrossesse calendrier =
-        tess::calobs::CalculCalendrier(versDate(ddr), versDate(m_platform.today()));
+        tess::calobs::CalculCalendrier(tess::toCalendarDay(ddr), tess::toCalendarDay(m_platform.today()));
     afficheResultats(calendrier.textes);
     m_lstPrint.clear();
     for (const std::string& ligne : calendrier.lignesImpression) m_lstPrint.append(versQt(ligne));

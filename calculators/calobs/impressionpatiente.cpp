@@ -1,3 +1,4 @@
+#include "platform/stdconversions.h"
 #include "calculators/calobs/impressionpatiente.h"
 
 #include "calculators/calobs/pagepatiente.h"
@@ -37,13 +38,6 @@ namespace {
 // A PDF page keeps the unprintable edge of an ordinary office printer
 // (a quarter of an inch), so the page reads the same on paper and on screen.
 constexpr double kMargePdfMillimetres = 6.35;
-
-std::chrono::year_month_day versDate(const QDate& date)
-{
-    return std::chrono::year_month_day{std::chrono::year{date.year()},
-                                       std::chrono::month{static_cast<unsigned>(date.month())},
-                                       std::chrono::day{static_cast<unsigned>(date.day())}};
-}
 
 }  // namespace
 
@@ -108,7 +102,7 @@ std::unique_ptr<QPrinter> ImpressionPatiente::imprimanteOuPdf(bool& versPdf)
     // so that putting it in place is a rename).
     std::string erreur;
     const auto temporaire =
-        files::createTemporaryBeside(std::filesystem::path(QFile::encodeName(m_fichierPdf).toStdString()), erreur);
+        files::createTemporaryBeside(tess::toStdPath(m_fichierPdf), erreur);
     if (!temporaire) {
         m_platform.messageBox(kPdfNonEnregistre.arg(QDir::toNativeSeparators(m_fichierPdf)), MessageButtons::Ok,
                               MessageIcon::Warning);
@@ -155,8 +149,8 @@ bool ImpressionPatiente::remplacerPdf(const QString& temporaire, const QString& 
     fichier.seek(fichier.size() - 16);
     if (!fichier.read(16).contains("%%EOF")) return false;
     fichier.close();
-    return bool(files::commitTemporary(std::filesystem::path(QFile::encodeName(temporaire).toStdString()),
-                                       std::filesystem::path(QFile::encodeName(cible).toStdString())));
+    return bool(files::commitTemporary(tess::toStdPath(temporaire),
+                                       tess::toStdPath(cible)));
 }
 
 bool ImpressionPatiente::peindre(QPrinter& printer, const QStringList& lignes, const Praticien& praticien,
@@ -173,7 +167,7 @@ bool ImpressionPatiente::peindre(QPrinter& printer, const QStringList& lignes, c
     for (const QString& ligne : lignes) donnees.lignesCalendrier.push_back(ligne.toStdString());
     donnees.nomPraticien = praticien.nom.toStdString();
     donnees.communePraticien = praticien.commune.toStdString();
-    donnees.dateImpression = versDate(maintenant.date());
+    donnees.dateImpression = tess::toCalendarDay(maintenant.date());
     donnees.heureImpression = std::chrono::seconds{maintenant.time().msecsSinceStartOfDay() / 1000};
     donnees.hauteurImprimableTwips = peintre.hauteurImprimableTwips();
 

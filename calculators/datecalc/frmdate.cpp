@@ -1,3 +1,4 @@
+#include "platform/stdconversions.h"
 #include "calculators/datecalc/frmdate.h"
 
 #include "calculators/datecalc/datecalc_core.h"
@@ -23,12 +24,6 @@ const QString kLivreAide = QStringLiteral("Aide_Orvane");
 const QColor kFond(0x57, 0x44, 0x35);     // &H354457
 const QColor kOr(0xC0, 0xC0, 0x00);       // &H00C0C0
 const QString kFormatDate = QStringLiteral("dd/MM/yyyy");
-
-std::chrono::year_month_day versDate(const QDate& d)
-{
-    return std::chrono::year_month_day{std::chrono::year{d.year()}, std::chrono::month{unsigned(d.month())},
-                                       std::chrono::day{unsigned(d.day())}};
-}
 
 // Result labels: the menu bar's colour when reset, the window colour of
 // the system (white) when they hold a value.
@@ -263,7 +258,7 @@ void FrmDate::Cal2_Click(const QDate& jour)
 
 void FrmDate::calculeIntervalle()
 {
-    const tess::datecalc::Interval i = tess::datecalc::interval(versDate(m_depart), versDate(m_arrivee));
+    const tess::datecalc::Interval i = tess::datecalc::interval(tess::toCalendarDay(m_depart), tess::toCalendarDay(m_arrivee));
     ecrit(LblJour, QString::fromStdString(i.daysText));
     ecrit(LblSemaine, QString::fromStdString(i.weeksText));
 }
@@ -276,7 +271,7 @@ void FrmDate::decale(const QDate& base)
         QStringLiteral("Ajouter (+) ou retrancher (-) le nombre de jours voulu au \n\n") + base.toString(kFormatDate),
         QStringLiteral("Opèration sur date"), QStringLiteral("+ ou -"));
     const tess::datecalc::Shift s =
-        tess::datecalc::shift(versDate(base), reponse ? reponse->toStdString() : std::string());
+        tess::datecalc::shift(tess::toCalendarDay(base), reponse ? reponse->toStdString() : std::string());
     montreCal1(false);
     if (!s.valid) {
         // Not a whole number of days, or a date out of the calendar: no

@@ -1,6 +1,7 @@
 #include "desk/backups/dailycopies.h"
 
 #include "common/atomicfile.h"
+#include "common/systemreason.h"
 #include "desk/notes/fichiernotes.h"
 
 #include <algorithm>
@@ -24,7 +25,7 @@ using std::chrono::year_month_day;
 // A copy being written: hidden, so no listing ever shows it.
 constexpr char TemporaryPrefix[] = ".copie-";
 
-Result failure(int error) { return Result{false, std::strerror(error)}; }
+Result failure(int error) { return Result{false, systemReason(error)}; }
 
 std::optional<unsigned> digits(std::string_view text, std::size_t width)
 {
@@ -218,7 +219,7 @@ RestoreResult restoreCopy(const fs::path& programFolder, const CopyId& copy, yea
     using Status = RestoreResult::Status;
     const NotesLock lock(programFolder);
     if (lock.heldElsewhere()) return RestoreResult{Status::NotesOpen, {}, {}};
-    if (!lock.held()) return RestoreResult{Status::NotSaved, std::strerror(lock.error()), {}};
+    if (!lock.held()) return RestoreResult{Status::NotSaved, systemReason(lock.error()), {}};
 
     // Read before anything is written: the copy taken just below may push
     // the chosen one out of the days kept.
@@ -246,7 +247,7 @@ RestoreResult restoreCopy(const fs::path& programFolder, const CopyId& copy, yea
             if (files::WriteResult written = files::writeFileAtomically(target, found->second); !written)
                 return RestoreResult{Status::Failed, std::string(name) + " : " + written.error, savedAs};
         } else if (::unlink(target.c_str()) != 0 && errno != ENOENT) {
-            return RestoreResult{Status::Failed, std::string(name) + " : " + std::strerror(errno), savedAs};
+            return RestoreResult{Status::Failed, std::string(name) + " : " + systemReason(errno), savedAs};
         }
     }
     removeOldCopies(programFolder, today);

@@ -1,3 +1,4 @@
+#include "platform/stdconversions.h"
 #include "desk/postit/postitdesk.h"
 
 #include "desk/backups/dailycopyhook.h"
@@ -21,18 +22,6 @@
 namespace tess::postit {
 
 namespace {
-
-std::filesystem::path toPath(const QString& folder)
-{
-    return std::filesystem::path(QFile::encodeName(folder).toStdString());
-}
-
-std::chrono::year_month_day toYmd(const QDate& date)
-{
-    return std::chrono::year_month_day{std::chrono::year(date.year()),
-                                       std::chrono::month(static_cast<unsigned>(date.month())),
-                                       std::chrono::day(static_cast<unsigned>(date.day()))};
-}
 
 QPixmap renderNotePicture(int pixels)
 {
@@ -65,7 +54,7 @@ const char* const ActivationMessage =
 }  // namespace
 
 PostItDesk::PostItDesk(Platform& platform, QObject* parent)
-    : QObject(parent), m_platform(platform), m_files(toPath(platform.programFolder())),
+    : QObject(parent), m_platform(platform), m_files(toStdPath(platform.programFolder())),
       m_notes(defaultNotes())
 {
     m_files.setBeforeChange(backups::dailyCopyHook(platform));
@@ -204,7 +193,7 @@ void PostItDesk::loadNote(int index)
 {
     PostItWindow& window = *m_windows[index];
     window.showRecord();
-    if (showsByItself(m_notes[index], toYmd(m_platform.today())))
+    if (showsByItself(m_notes[index], toCalendarDay(m_platform.today())))
         window.showNote();
     else
         window.hide();
@@ -463,7 +452,7 @@ void PostItDesk::trayIcon_Clicked(TrayClick click, QPoint where)
                     showNote(i);
         } else {
             m_trayToggle = false;
-            const auto today = toYmd(m_platform.today());
+            const auto today = toCalendarDay(m_platform.today());
             for (int i = 0; i < NoteCount; ++i)
                 if (!m_notes[i].text.empty() && isDatedAfter(m_notes[i], today))
                     m_windows[i]->reduce();

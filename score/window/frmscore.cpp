@@ -1,3 +1,4 @@
+#include "platform/stdconversions.h"
 #include "score/window/frmscore.h"
 
 #include "common/atomicfile.h"
@@ -41,7 +42,7 @@ constexpr std::array<Onglet, 4> kOnglets{{{"Facteurs de risque et LDL-C", 18},
 
 std::optional<std::string> lisFichier(const Platform& platform, const char* nom)
 {
-    return files::readFile(std::filesystem::path(platform.programFile(QString::fromLatin1(nom)).toStdString()));
+    return files::readFile(toStdPath(platform.programFile(QString::fromLatin1(nom))));
 }
 
 }  // namespace

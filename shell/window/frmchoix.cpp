@@ -1,6 +1,7 @@
 // FrmChoix: construction, the Load sequence, the clock, window states and
 // the exit sequence.
 
+#include "platform/stdconversions.h"
 #include "shell/window/frmchoix.h"
 
 #include "lumenkit/lumenbutton.h"
@@ -39,17 +40,12 @@ namespace {
 const ClickableLabel::Colours MenuNormal{QColor(255, 255, 192), QColor(192, 0, 0)};
 const ClickableLabel::Colours MenuHighlighted{QColor(192, 0, 0), QColor(255, 224, 192)};
 
-std::filesystem::path toPath(const QString& folder)
-{
-    return std::filesystem::path(QFile::encodeName(folder).toStdString());
-}
-
 }  // namespace
 
 FrmChoix::FrmChoix(Platform& platform, StickyNotesHooks notes, QWidget* parent)
     : QMainWindow(parent),
       m_platform(platform),
-      m_keeper(settings::SettingsStore(toPath(platform.programFolder())), platform),
+      m_keeper(settings::SettingsStore(toStdPath(platform.programFolder())), platform),
       m_notes(std::move(notes))
 {
     setObjectName(QStringLiteral("FrmChoix"));

@@ -1,6 +1,7 @@
 // FrmChoix: the "&Documents" and "&Imprimer" menus, built from the program
 // folder at load (ChargerItems), and what their entries open.
 
+#include "platform/stdconversions.h"
 #include "shell/window/frmchoix.h"
 
 #include "common/cp1252.h"
@@ -147,7 +148,7 @@ void FrmChoix::openOrTell(const QString& path)
 void FrmChoix::showAldNotice()
 {
     const auto bytes = files::readFile(
-        std::filesystem::path(QFile::encodeName(m_platform.programFile(QStringLiteral("ALD_auteurs.txt"))).toStdString()));
+        toStdPath(m_platform.programFile(QStringLiteral("ALD_auteurs.txt"))));
     if (!bytes)
         return;
     QString notice = QStringLiteral("Le fichier sur les ALD est publié avec l'aimable autorisation de leurs auteurs :\n\n");

@@ -661,7 +661,19 @@ void PostItDeskTest::filesNotReadWholeAreToldAndKept()
     m_desk->resetPlaces();
     m_platform->queueMessageAnswer(MessageAnswer::Yes);
     m_desk->eraseAll(false);
-    QCOMPARE(m_platform->messages().size(), std::size_t(2));  // the question of "Effacer"
+    // The question of "Effacer"; and, when the other file was written, the
+    // day's copy of the notes, which cannot hold the file held, said once.
+    int copyWarnings = 0, others = 0;
+    for (const auto& message : m_platform->messages()) {
+        if (message.prompt.startsWith(QStringLiteral("La copie de sauvegarde du jour"))) {
+            ++copyWarnings;
+            QVERIFY2(message.prompt.contains(named.value(0)), qPrintable(message.prompt));
+        } else {
+            ++others;
+        }
+    }
+    QCOMPARE(others, 2);
+    QVERIFY(copyWarnings <= 1);
     for (const QString& name : unreadable)
         QVERIFY(QFile::setPermissions(m_dir->filePath(name), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     if (named.contains("Post-It.txt")) {
