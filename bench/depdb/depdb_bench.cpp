@@ -7,6 +7,7 @@
 
 #include "calculators/biologie/frmbio.h"
 #include "calculators/peakflow/frmpf.h"
+#include "bench/depdbsource.h"
 #include "platform/scriptedplatform.h"
 #include "services/database/depdbbuild.h"
 #include "services/window/shellservices.h"
@@ -43,12 +44,7 @@ struct Contexte {
     Contexte()
     {
         platform.setProgramFolder(dossier.path());
-        QString erreur;
-        const auto dep =
-            tess::depdb::readPeakFlowSource(QStringLiteral(TESS_DEPDB_SOURCES "/peak_flow.csv"), &erreur);
-        const auto bio =
-            tess::depdb::readBiologieSource(QStringLiteral(TESS_DEPDB_SOURCES "/biologie.csv"), &erreur);
-        tess::depdb::buildDatabase(dossier.filePath(QStringLiteral("Dep.db")), dep, bio);
+        tess::bench::construitDepDb(dossier.filePath(QStringLiteral("Dep.db")));
     }
 };
 

@@ -21,11 +21,11 @@
 #include "desk/postit/postitdesk.h"
 #include "desk/postit/postitwindow.h"
 #include "lumenkit/aboutbox.h"
+#include "bench/depdbsource.h"
 #include "platform/scriptedplatform.h"
 #include "score/window/frmmessage.h"
 #include "score/window/frmscore.h"
 #include "services/calendar/frmcalend.h"
-#include "services/database/depdbbuild.h"
 #include "shell/smallwindows/frmapro.h"
 #include "tests/calculators/calobs/fauxshell.h"
 
@@ -61,12 +61,7 @@ struct Contexte {
     {
         platform.setProgramFolder(dossier.path());
         principale.reglages.ReducedSize = -1;
-        QString erreur;
-        const auto dep =
-            tess::depdb::readPeakFlowSource(QStringLiteral(TESS_DEPDB_SOURCES "/peak_flow.csv"), &erreur);
-        const auto bio =
-            tess::depdb::readBiologieSource(QStringLiteral(TESS_DEPDB_SOURCES "/biologie.csv"), &erreur);
-        tess::depdb::buildDatabase(dossier.filePath(QStringLiteral("Dep.db")), dep, bio);
+        tess::bench::construitDepDb(dossier.filePath(QStringLiteral("Dep.db")));
 
         std::string notes;
         for (int n = 0; n < kNotes; ++n) {
