@@ -1,7 +1,7 @@
-#include "platform/stdconversions.h"
 #include "platform/userfolder.h"
 
 #include "common/atomicfile.h"
+#include "platform/stdconversions.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,14 +1,15 @@
-#include "platform/stdconversions.h"
 #include "calculators/calobs/frmcalobs.h"
 
 #include <algorithm>
 
 #include "calculators/calobs/calculcalendrier.h"
 #include "services/window/fonddegrade.h"
+#include "services/window/textetape.h"
 #include "calculators/calobs/impressionmodule.h"
 #include "lumenkit/colorref.h"
 #include "lumenkit/lumenbutton.h"
 #include "platform/platform.h"
+#include "platform/stdconversions.h"
 #include "services/window/adaptetaille.h"
 #include "services/window/effetrelief.h"
 #include "services/window/ombrecontrole.h"
@@ -51,7 +52,7 @@ void ecrire(QPlainTextEdit* boite, const std::string& texte)
 }
 std::string lire(const QPlainTextEdit* boite)
 {
-    return boite->toPlainText().replace(QStringLiteral("\n"), kCrLf).toStdString();
+    return tess::texteTape(*boite).replace(QStringLiteral("\n"), kCrLf).toStdString();
 }
 std::string lire(const QLineEdit* boite) { return boite->text().toStdString(); }
 

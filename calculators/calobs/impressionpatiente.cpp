@@ -1,4 +1,3 @@
-#include "platform/stdconversions.h"
 #include "calculators/calobs/impressionpatiente.h"
 
 #include "calculators/calobs/pagepatiente.h"
@@ -6,6 +5,7 @@
 #include "calculators/calobs/sourceimprimante.h"
 #include "common/atomicfile.h"
 #include "platform/platform.h"
+#include "platform/stdconversions.h"
 
 #include <QDir>
 #include <QFile>

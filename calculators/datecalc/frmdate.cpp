@@ -1,12 +1,12 @@
-#include "platform/stdconversions.h"
 #include "calculators/datecalc/frmdate.h"
 
 #include "calculators/datecalc/datecalc_core.h"
 #include "lumenkit/lumenbutton.h"
 #include "platform/platform.h"
+#include "platform/stdconversions.h"
 #include "services/window/adaptetaille.h"
-#include "services/window/shellservices.h"
 #include "services/window/controlescalcul.h"
+#include "services/window/shellservices.h"
 
 #include <QCalendarWidget>
 #include <QCloseEvent>

@@ -1,10 +1,10 @@
-#include "platform/stdconversions.h"
 #include "desk/postit/postitdesk.h"
 
 #include "desk/backups/dailycopyhook.h"
 #include "desk/postit/frmap.h"
 #include "desk/postit/postitwindow.h"
 #include "platform/platform.h"
+#include "platform/stdconversions.h"
 #include "platform/trayicon.h"
 #include "platform/twipsgeometry.h"
 #include "services/window/premierplan.h"

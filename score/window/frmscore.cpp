@@ -1,8 +1,8 @@
-#include "platform/stdconversions.h"
 #include "score/window/frmscore.h"
 
 #include "common/atomicfile.h"
 #include "platform/platform.h"
+#include "platform/stdconversions.h"
 #include "platform/twipsgeometry.h"
 #include "score/core/fichiersscore.h"
 #include "score/window/bandeonglets.h"

@@ -1,22 +1,22 @@
 // FrmChoix: construction, the Load sequence, the clock, window states and
 // the exit sequence.
 
-#include "platform/stdconversions.h"
 #include "shell/window/frmchoix.h"
 
 #include "lumenkit/lumenbutton.h"
 #include "platform/platform.h"
+#include "platform/stdconversions.h"
 #include "platform/trayicon.h"
+#include "platform/twipsgeometry.h"
 #include "services/window/adaptetaille.h"
 #include "services/window/effetrelief.h"
+#include "shell/choosers/frmgetfile.h"
 #include "shell/window/clickablelabel.h"
 #include "shell/window/designfont.h"
-#include "shell/choosers/frmgetfile.h"
 #include "shell/window/frmorv.h"
 #include "shell/window/holidaysdialog.h"
 #include "shell/window/mainmenus.h"
 #include "shell/window/picture.h"
-#include "platform/twipsgeometry.h"
 
 #include <QAction>
 #include <QApplication>

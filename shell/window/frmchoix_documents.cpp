@@ -1,14 +1,14 @@
 // FrmChoix: the "&Documents" and "&Imprimer" menus, built from the program
 // folder at load (ChargerItems), and what their entries open.
 
-#include "platform/stdconversions.h"
 #include "shell/window/frmchoix.h"
 
+#include "common/atomicfile.h"
 #include "common/cp1252.h"
 #include "common/lineform.h"
-#include "common/atomicfile.h"
 #include "platform/filepath.h"
 #include "platform/platform.h"
+#include "platform/stdconversions.h"
 #include "shell/choosers/frmgetfile.h"
 #include "shell/window/documentscan.h"
 #include "shell/window/mainmenus.h"
