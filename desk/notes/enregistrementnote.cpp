@@ -109,10 +109,30 @@ bool egauxEnCapitales(std::string_view a, std::string_view b)
 
 std::string cleSansAccents(std::string_view octets)
 {
-    static const auto cles = tableCles();
-    std::string cle;
-    cle.reserve(octets.size() + 4);
-    for (const char c : octets) cle += cles[static_cast<unsigned char>(c)];
+    // Built once in a flat form: the list computes thousands of keys at
+    // each opening, and one append per byte cost more than the sort.
+    struct Lettres {
+        char octets[2];
+        unsigned char longueur;
+    };
+    static const auto plates = [] {
+        std::array<Lettres, 256> table{};
+        const auto cles = tableCles();
+        for (std::size_t b = 0; b < 256; ++b) {
+            table[b].longueur = static_cast<unsigned char>(cles[b].size());
+            for (std::size_t i = 0; i < cles[b].size(); ++i) table[b].octets[i] = cles[b][i];
+        }
+        return table;
+    }();
+    std::string cle(octets.size() * 2, '\0');
+    std::size_t fin = 0;
+    for (const char c : octets) {
+        const Lettres& l = plates[static_cast<unsigned char>(c)];
+        cle[fin] = l.octets[0];
+        cle[fin + 1] = l.octets[1];
+        fin += l.longueur;
+    }
+    cle.resize(fin);
     return cle;
 }
 

@@ -226,7 +226,7 @@ void frmNotes::remplirListe()
     lignes.reserve(qsizetype(ordre.size()));
     m_ordre.clear();
     for (const std::size_t i : ordre) {
-        lignes.append(versQt(m_fichier->note(i + 1).titre));
+        lignes.append(tess::notes::depuisLaPage(m_fichier->titre(i + 1)));
         m_ordre.push_back(i + 1);
     }
     const QSignalBlocker silence(LstNotes);
