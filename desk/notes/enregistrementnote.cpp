@@ -69,6 +69,35 @@ std::array<std::string, 256> tableCles()
     return cles;
 }
 
+// Appends the key of `octets` to `cle`.
+void ajouteCle(std::string& cle, std::string_view octets)
+{
+    // Built once in a flat form: the list computes thousands of keys at
+    // each opening, and one append per byte cost more than the sort.
+    struct Lettres {
+        char octets[2];
+        unsigned char longueur;
+    };
+    static const auto plates = [] {
+        std::array<Lettres, 256> table{};
+        const auto cles = tableCles();
+        for (std::size_t b = 0; b < 256; ++b) {
+            table[b].longueur = static_cast<unsigned char>(cles[b].size());
+            for (std::size_t i = 0; i < cles[b].size(); ++i) table[b].octets[i] = cles[b][i];
+        }
+        return table;
+    }();
+    std::size_t fin = cle.size();
+    cle.resize(fin + octets.size() * 2);
+    for (const char c : octets) {
+        const Lettres& l = plates[static_cast<unsigned char>(c)];
+        cle[fin] = l.octets[0];
+        cle[fin + 1] = l.octets[1];
+        fin += l.longueur;
+    }
+    cle.resize(fin);
+}
+
 }  // namespace
 
 std::string encodeEnregistrement(const Note& note)
@@ -109,30 +138,8 @@ bool egauxEnCapitales(std::string_view a, std::string_view b)
 
 std::string cleSansAccents(std::string_view octets)
 {
-    // Built once in a flat form: the list computes thousands of keys at
-    // each opening, and one append per byte cost more than the sort.
-    struct Lettres {
-        char octets[2];
-        unsigned char longueur;
-    };
-    static const auto plates = [] {
-        std::array<Lettres, 256> table{};
-        const auto cles = tableCles();
-        for (std::size_t b = 0; b < 256; ++b) {
-            table[b].longueur = static_cast<unsigned char>(cles[b].size());
-            for (std::size_t i = 0; i < cles[b].size(); ++i) table[b].octets[i] = cles[b][i];
-        }
-        return table;
-    }();
-    std::string cle(octets.size() * 2, '\0');
-    std::size_t fin = 0;
-    for (const char c : octets) {
-        const Lettres& l = plates[static_cast<unsigned char>(c)];
-        cle[fin] = l.octets[0];
-        cle[fin + 1] = l.octets[1];
-        fin += l.longueur;
-    }
-    cle.resize(fin);
+    std::string cle;
+    ajouteCle(cle, octets);
     return cle;
 }
 
@@ -149,18 +156,31 @@ std::string_view sansEspacesAutour(std::string_view texte)
     return texte.substr(debut, fin - debut + 1);
 }
 
-std::vector<std::size_t> ordreAlphabetique(const std::vector<std::string>& titres)
+std::vector<std::size_t> ordreAlphabetique(const std::vector<std::string_view>& titres)
 {
-    std::vector<std::string> cles;
-    cles.reserve(titres.size());
-    for (const std::string& titre : titres) cles.push_back(cleSansAccents(titre));
+    // Every key end to end in one buffer: one allocation, not one per title.
+    std::string cles;
+    cles.reserve(titres.size() * 2 * kLargeurTitre + 2 * kLargeurTitre);
+    std::vector<std::size_t> debuts;
+    debuts.reserve(titres.size() + 1);
+    for (const std::string_view titre : titres) {
+        debuts.push_back(cles.size());
+        ajouteCle(cles, titre);
+    }
+    debuts.push_back(cles.size());
+    const auto cle = [&](std::size_t i) { return std::string_view(cles).substr(debuts[i], debuts[i + 1] - debuts[i]); };
     std::vector<std::size_t> ordre(titres.size());
     std::iota(ordre.begin(), ordre.end(), std::size_t{0});
     std::stable_sort(ordre.begin(), ordre.end(), [&](std::size_t a, std::size_t b) {
-        if (const int c = cles[a].compare(cles[b]); c != 0) return c < 0;
+        if (const int c = cle(a).compare(cle(b)); c != 0) return c < 0;
         return titres[a] < titres[b];
     });
     return ordre;
+}
+
+std::vector<std::size_t> ordreAlphabetique(const std::vector<std::string>& titres)
+{
+    return ordreAlphabetique(std::vector<std::string_view>(titres.begin(), titres.end()));
 }
 
 }  // namespace tess::notes

@@ -218,7 +218,7 @@ void frmNotes::Rafraichir()
 
 void frmNotes::remplirListe()
 {
-    std::vector<std::string> titres;
+    std::vector<std::string_view> titres;
     titres.reserve(m_compte);
     for (std::size_t n = 1; n <= m_compte; ++n) titres.emplace_back(m_fichier->titre(n));
     const std::vector<std::size_t> ordre = tess::notes::ordreAlphabetique(titres);
