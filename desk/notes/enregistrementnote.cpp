@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <numeric>
 
 namespace tess::notes {
 namespace {
@@ -168,13 +167,25 @@ std::vector<std::size_t> ordreAlphabetique(const std::vector<std::string_view>& 
         ajouteCle(cles, titre);
     }
     debuts.push_back(cles.size());
-    const auto cle = [&](std::size_t i) { return std::string_view(cles).substr(debuts[i], debuts[i + 1] - debuts[i]); };
-    std::vector<std::size_t> ordre(titres.size());
-    std::iota(ordre.begin(), ordre.end(), std::size_t{0});
-    std::stable_sort(ordre.begin(), ordre.end(), [&](std::size_t a, std::size_t b) {
-        if (const int c = cle(a).compare(cle(b)); c != 0) return c < 0;
-        return titres[a] < titres[b];
+    // Sorted side by side with its key and title (no indirection at each
+    // comparison); the index breaks the ties, so equal titles keep their
+    // file order as a stable sort would.
+    struct Ligne {
+        std::string_view cle, titre;
+        std::size_t indice;
+    };
+    std::vector<Ligne> lignes;
+    lignes.reserve(titres.size());
+    for (std::size_t i = 0; i < titres.size(); ++i)
+        lignes.push_back({std::string_view(cles).substr(debuts[i], debuts[i + 1] - debuts[i]), titres[i], i});
+    std::sort(lignes.begin(), lignes.end(), [](const Ligne& a, const Ligne& b) {
+        if (const int c = a.cle.compare(b.cle); c != 0) return c < 0;
+        if (const int c = a.titre.compare(b.titre); c != 0) return c < 0;
+        return a.indice < b.indice;
     });
+    std::vector<std::size_t> ordre;
+    ordre.reserve(lignes.size());
+    for (const Ligne& l : lignes) ordre.push_back(l.indice);
     return ordre;
 }
 
