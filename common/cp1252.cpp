@@ -94,6 +94,8 @@ long long nextCodePoint(std::string_view s, std::size_t& pos)
 
 }  // namespace
 
+char16_t toUnicode(unsigned char byte) { return static_cast<char16_t>(decodeByte(byte)); }
+
 std::string toUtf8(std::string_view bytes)
 {
     std::string out;

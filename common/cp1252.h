@@ -14,6 +14,10 @@ namespace tess::cp1252 {
 // trip instead of being lost.
 std::string toUtf8(std::string_view bytes);
 
+// The Unicode character of one Windows-1252 byte (always in the BMP), as
+// toUtf8 decodes it; for callers that build their own strings.
+char16_t toUnicode(unsigned char byte);
+
 // Encodes UTF-8 to Windows-1252. A character the code page cannot hold, and
 // every byte of malformed UTF-8, becomes `replacement`.
 std::string fromUtf8(std::string_view utf8, char replacement = '?');

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <numeric>
 
 namespace tess::notes {
 namespace {
@@ -69,6 +68,35 @@ std::array<std::string, 256> tableCles()
     return cles;
 }
 
+// Appends the key of `octets` to `cle`.
+void ajouteCle(std::string& cle, std::string_view octets)
+{
+    // Built once in a flat form: the list computes thousands of keys at
+    // each opening, and one append per byte cost more than the sort.
+    struct Lettres {
+        char octets[2];
+        unsigned char longueur;
+    };
+    static const auto plates = [] {
+        std::array<Lettres, 256> table{};
+        const auto cles = tableCles();
+        for (std::size_t b = 0; b < 256; ++b) {
+            table[b].longueur = static_cast<unsigned char>(cles[b].size());
+            for (std::size_t i = 0; i < cles[b].size(); ++i) table[b].octets[i] = cles[b][i];
+        }
+        return table;
+    }();
+    std::size_t fin = cle.size();
+    cle.resize(fin + octets.size() * 2);
+    for (const char c : octets) {
+        const Lettres& l = plates[static_cast<unsigned char>(c)];
+        cle[fin] = l.octets[0];
+        cle[fin + 1] = l.octets[1];
+        fin += l.longueur;
+    }
+    cle.resize(fin);
+}
+
 }  // namespace
 
 std::string encodeEnregistrement(const Note& note)
@@ -109,10 +137,8 @@ bool egauxEnCapitales(std::string_view a, std::string_view b)
 
 std::string cleSansAccents(std::string_view octets)
 {
-    static const auto cles = tableCles();
     std::string cle;
-    cle.reserve(octets.size() + 4);
-    for (const char c : octets) cle += cles[static_cast<unsigned char>(c)];
+    ajouteCle(cle, octets);
     return cle;
 }
 
@@ -129,18 +155,43 @@ std::string_view sansEspacesAutour(std::string_view texte)
     return texte.substr(debut, fin - debut + 1);
 }
 
+std::vector<std::size_t> ordreAlphabetique(const std::vector<std::string_view>& titres)
+{
+    // Every key end to end in one buffer: one allocation, not one per title.
+    std::string cles;
+    cles.reserve(titres.size() * 2 * kLargeurTitre + 2 * kLargeurTitre);
+    std::vector<std::size_t> debuts;
+    debuts.reserve(titres.size() + 1);
+    for (const std::string_view titre : titres) {
+        debuts.push_back(cles.size());
+        ajouteCle(cles, titre);
+    }
+    debuts.push_back(cles.size());
+    // Sorted side by side with its key and title (no indirection at each
+    // comparison); the index breaks the ties, so equal titles keep their
+    // file order as a stable sort would.
+    struct Ligne {
+        std::string_view cle, titre;
+        std::size_t indice;
+    };
+    std::vector<Ligne> lignes;
+    lignes.reserve(titres.size());
+    for (std::size_t i = 0; i < titres.size(); ++i)
+        lignes.push_back({std::string_view(cles).substr(debuts[i], debuts[i + 1] - debuts[i]), titres[i], i});
+    std::sort(lignes.begin(), lignes.end(), [](const Ligne& a, const Ligne& b) {
+        if (const int c = a.cle.compare(b.cle); c != 0) return c < 0;
+        if (const int c = a.titre.compare(b.titre); c != 0) return c < 0;
+        return a.indice < b.indice;
+    });
+    std::vector<std::size_t> ordre;
+    ordre.reserve(lignes.size());
+    for (const Ligne& l : lignes) ordre.push_back(l.indice);
+    return ordre;
+}
+
 std::vector<std::size_t> ordreAlphabetique(const std::vector<std::string>& titres)
 {
-    std::vector<std::string> cles;
-    cles.reserve(titres.size());
-    for (const std::string& titre : titres) cles.push_back(cleSansAccents(titre));
-    std::vector<std::size_t> ordre(titres.size());
-    std::iota(ordre.begin(), ordre.end(), std::size_t{0});
-    std::stable_sort(ordre.begin(), ordre.end(), [&](std::size_t a, std::size_t b) {
-        if (const int c = cles[a].compare(cles[b]); c != 0) return c < 0;
-        return titres[a] < titres[b];
-    });
-    return ordre;
+    return ordreAlphabetique(std::vector<std::string_view>(titres.begin(), titres.end()));
 }
 
 }  // namespace tess::notes

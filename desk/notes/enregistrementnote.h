@@ -64,5 +64,7 @@ std::string_view sansEspacesAutour(std::string_view texte);
 // 0) of `titres` (Windows-1252 bytes) in list order; equal titles keep
 // their file order.
 std::vector<std::size_t> ordreAlphabetique(const std::vector<std::string>& titres);
+// The same over views of the titles (the window's, read in place).
+std::vector<std::size_t> ordreAlphabetique(const std::vector<std::string_view>& titres);
 
 }  // namespace tess::notes

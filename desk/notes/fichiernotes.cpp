@@ -39,6 +39,8 @@ Lecture lireBorne(int fd, std::string& octets, std::string& erreur)
         erreur = "ce n'est pas un fichier ordinaire";
         return Lecture::Impossible;
     }
+    // The whole file in one allocation, not one per 64 KB read.
+    octets.reserve(std::min<std::size_t>(static_cast<std::size_t>(std::max<off_t>(etat.st_size, 0)), kLimiteLecture) + 1);
     char tampon[65536];
     // One byte past the bound tells a longer file, even one that grows.
     while (octets.size() <= kLimiteLecture) {

@@ -218,7 +218,7 @@ void frmNotes::Rafraichir()
 
 void frmNotes::remplirListe()
 {
-    std::vector<std::string> titres;
+    std::vector<std::string_view> titres;
     titres.reserve(m_compte);
     for (std::size_t n = 1; n <= m_compte; ++n) titres.emplace_back(m_fichier->titre(n));
     const std::vector<std::size_t> ordre = tess::notes::ordreAlphabetique(titres);
@@ -226,7 +226,7 @@ void frmNotes::remplirListe()
     lignes.reserve(qsizetype(ordre.size()));
     m_ordre.clear();
     for (const std::size_t i : ordre) {
-        lignes.append(versQt(m_fichier->note(i + 1).titre));
+        lignes.append(tess::notes::depuisLaPage(m_fichier->titre(i + 1)));
         m_ordre.push_back(i + 1);
     }
     const QSignalBlocker silence(LstNotes);

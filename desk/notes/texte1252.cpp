@@ -2,6 +2,8 @@
 
 #include "common/cp1252.h"
 
+#include <array>
+
 namespace tess::notes {
 namespace {
 
@@ -43,6 +45,19 @@ QString ramenerAuJeuWindows(const QString& texte)
         i += longueur;
     }
     return resultat;
+}
+
+QString depuisLaPage(std::string_view octets)
+{
+    static const auto page = [] {
+        std::array<char16_t, 256> table{};
+        for (std::size_t b = 0; b < table.size(); ++b) table[b] = cp1252::toUnicode(static_cast<unsigned char>(b));
+        return table;
+    }();
+    QString texte(qsizetype(octets.size()), Qt::Uninitialized);
+    QChar* sortie = texte.data();
+    for (const char c : octets) *sortie++ = QChar(page[static_cast<unsigned char>(c)]);
+    return texte;
 }
 
 }  // namespace tess::notes

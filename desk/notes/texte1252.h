@@ -7,8 +7,14 @@
 
 #include <QString>
 
+#include <string_view>
+
 namespace tess::notes {
 
 QString ramenerAuJeuWindows(const QString& texte);
+
+// Windows-1252 bytes as a QString, without going through UTF-8 (the list
+// of titles decodes thousands of them at each opening).
+QString depuisLaPage(std::string_view octets);
 
 }  // namespace tess::notes

@@ -106,7 +106,9 @@ INSTANTIATE_TEST_SUITE_P(
                              {"Fievre", "\xE9" "cole", "Ecole", "Dent"}, {3, 2, 1, 0}},
                     CasOrdre{"titre_court_avant_titre_plus_long", {"ABC", "AB"}, {1, 0}},
                     CasOrdre{"titres_egaux_dans_l_ordre_du_fichier", {"Note", "Autre", "Note"}, {1, 0, 2}},
-                    CasOrdre{"oe_range_comme_OE", {"Op", "\x9C" "il", "Ob"}, {2, 1, 0}}),
+                    CasOrdre{"oe_range_comme_OE", {"Op", "\x9C" "il", "Ob"}, {2, 1, 0}},
+                    // Both letters of the ligature count: "OEIL" before "OF".
+                    CasOrdre{"ligature_epelee_en_entier", {"Of", "\x9C" "il", "Od"}, {2, 1, 0}}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 }  // namespace
