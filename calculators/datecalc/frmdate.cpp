@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -81,15 +82,7 @@ void FrmDate::connectEvents()
     connect(LblDate1, &QPushButton::clicked, this, &FrmDate::LblDate1_Click);
     connect(LblDate2, &QPushButton::clicked, this, &FrmDate::LblDate2_Click);
     connect(LblDate3, &QPushButton::clicked, this, &FrmDate::LblDate3_Click);
-    // A click on a day, or Enter on the day under the keyboard cursor.
-    connect(Cal1, &QCalendarWidget::clicked, this, &FrmDate::Cal1_Click);
-    connect(Cal1, &QCalendarWidget::activated, this, &FrmDate::Cal1_Click);
-    connect(Cal2, &QCalendarWidget::clicked, this, &FrmDate::Cal2_Click);
-    connect(Cal2, &QCalendarWidget::activated, this, &FrmDate::Cal2_Click);
-    connect(Cmd1, &QPushButton::clicked, Cal1, &QCalendarWidget::showPreviousMonth);
-    connect(Cmd2, &QPushButton::clicked, Cal1, &QCalendarWidget::showNextMonth);
-    connect(Cmd3, &QPushButton::clicked, Cal2, &QCalendarWidget::showPreviousMonth);
-    connect(Cmd4, &QPushButton::clicked, Cal2, &QCalendarWidget::showNextMonth);
+    // The calendars and their arrows are connected when the calendars are built (creeCalendriers).
     connect(CmdIni, &LumenButton::Click, this, &FrmDate::CmdIni_Click);
     connect(CmdFerme, &LumenButton::Click, this, &QWidget::close);
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &FrmDate::fenetreActiveChangee);
@@ -103,12 +96,13 @@ void FrmDate::Form_Load()
     if (m_services.settings().ReducedSize == 0) {
         tess::ScalingFactors& facteurs = m_services.scalingFactors();
         tess::AdapteTaille(*this, facteurs);
+        m_echelle = facteurs;
         // The lines are no controls to AdapteTaille: they follow the rows.
         for (double& y : m_ligneY) y *= facteurs.vertical;
     }
     setFixedSize(size());
     for (LumenButton* b : {CmdIni, CmdFerme}) b->setBackColor(Lumenkit::fromQColor(kFond));
-    for (QWidget* w : std::initializer_list<QWidget*>{Cal1, Cal2, Cmd1, Cmd2, Cmd3, Cmd4}) w->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{Cmd1, Cmd2, Cmd3, Cmd4}) w->hide();
     for (QPushButton* b : {LblDate1, LblDate2, LblDate3}) couleurResultat(b, false);
     for (QLabel* l : {LblJour, LblSemaine, LblAjout, LblRes}) couleurResultat(l, false);
     if (const QScreen* ecran = screen()) move(ecran->availableGeometry().center() - rect().center());
@@ -130,15 +124,17 @@ void FrmDate::ecrit(QPushButton* etiquette, const QString& texte, bool valeur)
 
 void FrmDate::montreCal1(bool visible)
 {
+    if (visible) creeCalendriers();
     for (QWidget* w : std::initializer_list<QWidget*>{Cal1, Cmd1, Cmd2})
-        w->setVisible(visible);
+        if (w) w->setVisible(visible);
     if (visible) Cal1->setFocus();
 }
 
 void FrmDate::montreCal2(bool visible)
 {
+    if (visible) creeCalendriers();
     for (QWidget* w : std::initializer_list<QWidget*>{Cal2, Cmd3, Cmd4})
-        w->setVisible(visible);
+        if (w) w->setVisible(visible);
     if (visible) Cal2->setFocus();
 }
 
@@ -175,6 +171,12 @@ void FrmDate::fenetreActiveChangee(QWindow* active)
 
 void FrmDate::Form_Activate()
 {
+    // Not built yet: they will be, just after this, set to today. Activation
+    // may come before the first paint, which it must not delay.
+    if (!Cal1) {
+        prevoitCalendriers();
+        return;
+    }
     const QDate aujourdhui = m_platform.today();
     for (QCalendarWidget* c : {Cal1, Cal2}) {
         c->setSelectedDate(aujourdhui);
@@ -316,6 +318,19 @@ void FrmDate::keyPressEvent(QKeyEvent* event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+bool FrmDate::event(QEvent* event)
+{
+    if (event->type() == QEvent::Paint) prevoitCalendriers();
+    return QWidget::event(event);
+}
+
+void FrmDate::prevoitCalendriers()
+{
+    if (m_calendriersPrevus) return;
+    m_calendriersPrevus = true;
+    QTimer::singleShot(0, this, &FrmDate::creeCalendriers);
 }
 
 void FrmDate::paintEvent(QPaintEvent*)

@@ -4,9 +4,13 @@
 // its label, which opens a month calendar, then a day. Nothing is copied
 // to the clipboard. The computations are calculators/datecalc/datecalc_core.h.
 
+#include "services/window/scalingfactors.h"
+
 #include <QDate>
 #include <QPointer>
 #include <QWidget>
+
+#include <optional>
 
 class QCalendarWidget;
 class QLabel;
@@ -35,6 +39,7 @@ public:
     QLineF ligne(int index) const;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -43,6 +48,8 @@ private:
     void createControls();
     void placeControls();
     void placeTabOrder();
+    void creeCalendriers();
+    void prevoitCalendriers();
     void connectEvents();
     void Form_Load();
 
@@ -79,6 +86,8 @@ private:
     QPushButton* LblDate3 = nullptr;
     QLabel* LblAjout = nullptr;
     QLabel* LblRes = nullptr;
+    // Hidden at opening: built once the window is painted or activated, or
+    // at the first need before that (creeCalendriers).
     QCalendarWidget* Cal1 = nullptr;
     QCalendarWidget* Cal2 = nullptr;
     QPushButton* Cmd1 = nullptr;
@@ -94,4 +103,6 @@ private:
     ModeCal1 m_mode = ModeCal1::Intervalle;
     double m_ligneY[2] = {0, 0};  // pixels, scaled with the window
     QPointer<QWindow> m_derniereFenetreActive;
+    std::optional<tess::ScalingFactors> m_echelle;  // what AdapteTaille applied, if it ran
+    bool m_calendriersPrevus = false;
 };

@@ -6,12 +6,15 @@
 #include "lumenkit/controlfactory.h"
 #include "lumenkit/lumenbutton.h"
 #include "platform/twipsgeometry.h"
+#include "services/window/adaptetaille.h"
 #include "services/window/annonce.h"
 #include "services/window/controlescalcul.h"
 
 #include <QCalendarWidget>
 #include <QLabel>
 #include <QPushButton>
+
+#include <utility>
 
 namespace {
 
@@ -27,10 +30,12 @@ constexpr Place kPlaces[] = {
     {"LblDate2", 2100, 660, 1440, 375},  {"Label4", 3600, 660, 240, 375},    {"LblJour", 3900, 660, 1800, 375},
     {"Label5", 5760, 660, 360, 375},     {"LblSemaine", 6180, 660, 3180, 375}, {"Label2", 240, 1440, 9120, 300},
     {"LblDate3", 240, 1860, 1440, 375},  {"LblAjout", 1800, 1860, 2400, 375}, {"LblRes", 4320, 1860, 1800, 375},
-    {"Cmd1", 240, 2700, 480, 375},       {"Cmd2", 4200, 2700, 480, 375},     {"Cal1", 240, 3120, 4440, 3120},
-    {"Cmd3", 4920, 2700, 480, 375},      {"Cmd4", 8880, 2700, 480, 375},     {"Cal2", 4920, 3120, 4440, 3120},
-    {"CmdIni", 240, 6480, 1800, 420},    {"CmdFerme", 7560, 6480, 1800, 420},
+    {"Cmd1", 240, 2700, 480, 375},       {"Cmd2", 4200, 2700, 480, 375},     {"Cmd3", 4920, 2700, 480, 375},
+    {"Cmd4", 8880, 2700, 480, 375},      {"CmdIni", 240, 6480, 1800, 420},   {"CmdFerme", 7560, 6480, 1800, 420},
 };
+// The calendars, built after the others (see creeCalendriers).
+constexpr Place kPlaceCal1{"Cal1", 240, 3120, 4440, 3120};
+constexpr Place kPlaceCal2{"Cal2", 4920, 3120, 4440, 3120};
 // The heights of Line1 and Line2, between the rows.
 constexpr int kLignesY[2] = {1200, 2400};
 
@@ -126,8 +131,6 @@ void FrmDate::createControls()
     LblAjout = resultat(this, "LblAjout", {}, QStringLiteral("Jours ajoutés ou retranchés"));
     LblRes = resultat(this, "LblRes", QStringLiteral("Résutat"), QStringLiteral("Date obtenue"));
 
-    Cal1 = calendrier(this, "Cal1", QStringLiteral("Calendrier de la date de départ ou de base"));
-    Cal2 = calendrier(this, "Cal2", QStringLiteral("Calendrier de la date d'arrivée"));
     Cmd1 = fleche(this, "Cmd1", QStringLiteral("<"), QStringLiteral("Mois précédent"));
     Cmd2 = fleche(this, "Cmd2", QStringLiteral(">"), QStringLiteral("Mois suivant"));
     Cmd3 = fleche(this, "Cmd3", QStringLiteral("<"), QStringLiteral("Mois précédent"));
@@ -150,6 +153,36 @@ void FrmDate::placeControls()
 
 void FrmDate::placeTabOrder()
 {
-    const QList<QWidget*> ordre{LblDate1, LblDate2, LblDate3, Cmd1, Cal1, Cmd2, Cmd3, Cal2, Cmd4, CmdIni, CmdFerme};
+    const QList<QWidget*> ordre{LblDate1, LblDate2, LblDate3, Cmd1, Cmd2, Cmd3, Cmd4, CmdIni, CmdFerme};
     for (int i = 1; i < ordre.size(); ++i) QWidget::setTabOrder(ordre[i - 1], ordre[i]);
+}
+
+// Two month calendars cost more to build than the rest of the window, and
+// neither shows at opening: they are built once the window is painted or
+// activated, or when something needs them before that. Each goes where
+// AdapteTaille would have put it, hidden, set to today, between its arrows.
+void FrmDate::creeCalendriers()
+{
+    if (Cal1) return;
+    Cal1 = calendrier(this, kPlaceCal1.nom, QStringLiteral("Calendrier de la date de départ ou de base"));
+    Cal2 = calendrier(this, kPlaceCal2.nom, QStringLiteral("Calendrier de la date d'arrivée"));
+    for (const auto& [cal, p] : {std::pair{Cal1, kPlaceCal1}, std::pair{Cal2, kPlaceCal2}}) {
+        const QRect place = tess::twips::rect(p.gauche, p.haut, p.largeur, p.hauteur);
+        cal->setGeometry(m_echelle ? tess::AdapteRect(place, *m_echelle) : place);
+        cal->hide();
+    }
+    QWidget::setTabOrder(Cmd1, Cal1);
+    QWidget::setTabOrder(Cal1, Cmd2);
+    QWidget::setTabOrder(Cmd3, Cal2);
+    QWidget::setTabOrder(Cal2, Cmd4);
+    // A click on a day, or Enter on the day under the keyboard cursor.
+    connect(Cal1, &QCalendarWidget::clicked, this, &FrmDate::Cal1_Click);
+    connect(Cal1, &QCalendarWidget::activated, this, &FrmDate::Cal1_Click);
+    connect(Cal2, &QCalendarWidget::clicked, this, &FrmDate::Cal2_Click);
+    connect(Cal2, &QCalendarWidget::activated, this, &FrmDate::Cal2_Click);
+    connect(Cmd1, &QPushButton::clicked, Cal1, &QCalendarWidget::showPreviousMonth);
+    connect(Cmd2, &QPushButton::clicked, Cal1, &QCalendarWidget::showNextMonth);
+    connect(Cmd3, &QPushButton::clicked, Cal2, &QCalendarWidget::showPreviousMonth);
+    connect(Cmd4, &QPushButton::clicked, Cal2, &QCalendarWidget::showNextMonth);
+    Form_Activate();
 }

@@ -64,13 +64,10 @@ void scaleControls(QWidget* container, const ScalingFactors& factors)
             continue;
         if (!isPlacedByLayout(container, child)) {
             const QRect g = child->geometry();
-            const int left = scaled(g.x(), factors.horizontal);
-            const int top = scaled(g.y(), factors.vertical);
-            const int width = scaled(g.width(), factors.horizontal);
+            QRect place = AdapteRect(g, factors);
             // A drop-down list keeps its height: it follows the font.
-            const int height = qobject_cast<QComboBox*>(child) ? g.height()
-                                                                : scaled(g.height(), factors.vertical);
-            child->setGeometry(left, top, width, height);
+            if (qobject_cast<QComboBox*>(child)) place.setHeight(g.height());
+            child->setGeometry(place);
         }
         if (!isCompositeControl(child))
             scaleControls(child, factors);
@@ -78,6 +75,12 @@ void scaleControls(QWidget* container, const ScalingFactors& factors)
 }
 
 }  // namespace
+
+QRect AdapteRect(const QRect& place, const ScalingFactors& factors)
+{
+    return QRect(scaled(place.x(), factors.horizontal), scaled(place.y(), factors.vertical),
+                 scaled(place.width(), factors.horizontal), scaled(place.height(), factors.vertical));
+}
 
 ScaledWindowSize computeAdapteTaille(double widthTwips, double heightTwips,
                                      int screenWidthTwips, int screenHeightTwips)

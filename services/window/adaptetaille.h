@@ -3,6 +3,7 @@
 // (12000 x 9000 twips) to the screen it is on, with every control it
 // holds. Fonts are not changed.
 
+#include <QRect>
 #include <QSize>
 
 #include "services/window/scalingfactors.h"
@@ -33,5 +34,9 @@ void AdapteTaille(QWidget& window, ScalingFactors& factors);
 
 // The same on a screen of `screenPixels` (device-independent pixels).
 void AdapteTaille(QWidget& window, ScalingFactors& factors, QSize screenPixels);
+
+// Where a control placed at `place` (pixels) goes once its window is scaled
+// by `factors`: for a control built after AdapteTaille ran.
+QRect AdapteRect(const QRect& place, const ScalingFactors& factors);
 
 }  // namespace tess

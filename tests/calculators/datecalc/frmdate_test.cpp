@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QWindow>
 
+#include <tuple>
+
 using tess::ScriptedPlatform;
 using tess::calobs::test::FauxShell;
 
@@ -83,6 +85,8 @@ void FrmDateTest::ouverture()
     QCOMPARE(t("LblJour"), QStringLiteral("Résultat"));
     QCOMPARE(t("LblSemaine"), QStringLiteral("Résultat"));
     QCOMPARE(t("LblRes"), QStringLiteral("Résutat"));
+    // The calendars are built just after the window first shows.
+    for (const char* cal : {"Cal1", "Cal2"}) QTRY_VERIFY2(m_fenetre->findChild<QCalendarWidget*>(cal), cal);
     for (const char* cache : {"Cal1", "Cal2", "Cmd1", "Cmd2", "Cmd3", "Cmd4"}) QVERIFY2(!visible(cache), cache);
     // Activation sets both calendars to today.
     QCOMPARE(c<QCalendarWidget>("Cal1")->selectedDate(), QDate(2013, 2, 16));
@@ -261,6 +265,8 @@ void FrmDateTest::initialiser()
     c<QCalendarWidget>("Cal2")->setCurrentPage(2010, 5);
     auto* ini = c<LumenButton>("CmdIni");
     QTest::mouseClick(ini, Qt::LeftButton, {}, ini->rect().center());
+    // The calendars are built just after the window first shows.
+    for (const char* cal : {"Cal1", "Cal2"}) QTRY_VERIFY2(m_fenetre->findChild<QCalendarWidget*>(cal), cal);
     for (const char* cache : {"Cal1", "Cal2", "Cmd1", "Cmd2", "Cmd3", "Cmd4"}) QVERIFY2(!visible(cache), cache);
     QCOMPARE(t("LblDate1"), QStringLiteral("Départ"));
     QCOMPARE(t("LblDate2"), QStringLiteral("Arrivée"));
@@ -316,6 +322,17 @@ void FrmDateTest::lignesALEchelle()
     QVERIFY(m_fenetre->ligne(0).y1() > c<QWidget>("LblDate1")->geometry().bottom());
     QVERIFY(m_fenetre->ligne(0).y1() < c<QWidget>("Label2")->geometry().top());
     QVERIFY(m_fenetre->ligne(1).y1() > c<QWidget>("LblDate3")->geometry().bottom());
+    // The calendars, built after the window was scaled, are scaled as the
+    // arrows around them: each under its left arrow, as wide as its two.
+    clic("LblDate1");
+    clic("LblDate2");
+    for (const auto& [cal, gauche, droite] : {std::tuple{"Cal1", "Cmd1", "Cmd2"}, std::tuple{"Cal2", "Cmd3", "Cmd4"}}) {
+        const QRect g = c<QWidget>(cal)->geometry();
+        QCOMPARE(g.left(), c<QWidget>(gauche)->geometry().left());
+        QVERIFY2(qAbs(g.right() - c<QWidget>(droite)->geometry().right()) <= 1, cal);
+        QVERIFY2(g.top() > c<QWidget>(gauche)->geometry().bottom(), cal);
+        QVERIFY2(g.bottom() < c<QWidget>("CmdIni")->geometry().top(), cal);
+    }
     const QImage image = m_fenetre->grab().toImage();
     QCOMPARE(image.pixelColor(m_fenetre->width() - 1, qFloor(m_fenetre->ligne(0).y1())), QColor(0xC0, 0xC0, 0x00));
 }
