@@ -27,6 +27,16 @@ constexpr char TemporaryPrefix[] = ".copie-";
 
 Result failure(int error) { return Result{false, systemReason(error)}; }
 
+// Removes the file `path` names; behind a link, the file the link leads to,
+// so that the link stays, as the rewrites keep it. Gives 0, or the error.
+int removeThroughLinks(const fs::path& path)
+{
+    std::error_code error;
+    const fs::path real = fs::canonical(path, error);
+    if (error) return error == std::errc::no_such_file_or_directory ? 0 : error.value();
+    return ::unlink(real.c_str()) == 0 || errno == ENOENT ? 0 : errno;
+}
+
 std::optional<unsigned> digits(std::string_view text, std::size_t width)
 {
     if (text.size() != width && width != 0) return std::nullopt;
@@ -246,8 +256,8 @@ RestoreResult restoreCopy(const fs::path& programFolder, const CopyId& copy, yea
         if (found != chosen.end()) {
             if (files::WriteResult written = files::writeFileAtomically(target, found->second); !written)
                 return RestoreResult{Status::Failed, std::string(name) + " : " + written.error, savedAs};
-        } else if (::unlink(target.c_str()) != 0 && errno != ENOENT) {
-            return RestoreResult{Status::Failed, std::string(name) + " : " + systemReason(errno), savedAs};
+        } else if (const int error = removeThroughLinks(target); error != 0) {
+            return RestoreResult{Status::Failed, std::string(name) + " : " + systemReason(error), savedAs};
         }
     }
     removeOldCopies(programFolder, today);

@@ -236,6 +236,27 @@ TEST(Restore, GivesTheCopyBackAndKeepsTodaysFilesToUndoIt)
     EXPECT_EQ(folder.read("Sauvegardes/2026-12-16.3/Notes.dat"), three);
 }
 
+// Files kept elsewhere through links (a shared folder): the restore writes
+// and removes the files the links lead to, and the links stay.
+TEST(Restore, FilesBehindLinksKeepTheirLinks)
+{
+    ProgramFolder folder;
+    folder.write("partage/Notes.dat", record("Alpha", "1"));
+    fs::create_symlink(folder.path() / "partage" / "Notes.dat", folder.path() / "Notes.dat");
+    ASSERT_TRUE(takeDailyCopy(folder.path(), on(2026, 12, 15)));
+    folder.write("partage/Notes.dat", record("Bravo", "2"));
+    folder.write("partage/Post-It.cfg", kSettings);
+    fs::create_symlink(folder.path() / "partage" / "Post-It.cfg", folder.path() / "Post-It.cfg");
+
+    const RestoreResult restored = restoreCopy(folder.path(), CopyId{on(2026, 12, 15)}, on(2026, 12, 16));
+    ASSERT_EQ(restored.status, RestoreResult::Status::Restored) << restored.error;
+    EXPECT_TRUE(fs::is_symlink(folder.path() / "Notes.dat"));
+    EXPECT_EQ(folder.read("partage/Notes.dat"), record("Alpha", "1"));
+    EXPECT_TRUE(fs::is_symlink(folder.path() / "Post-It.cfg"));  // it did not exist then
+    EXPECT_EQ(folder.read("partage/Post-It.cfg"), "<absent>");
+    EXPECT_EQ(folder.read("Sauvegardes/2026-12-16/Post-It.cfg"), kSettings);
+}
+
 TEST(Restore, TheFirstChangeOfADayIsItsOwnCopy)
 {
     ProgramFolder folder;
