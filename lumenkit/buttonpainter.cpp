@@ -2,8 +2,10 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace Lumenkit {
@@ -146,6 +148,77 @@ void paintButtonLook(QPainter& p, const ButtonLook& look, const ButtonContent& c
     paintLine(p, look.line2);
     paintLine(p, look.line3);
     p.restore();
+}
+
+namespace {
+
+// Every field of the look and the content, in a key for QPixmapCache.
+class LookKey {
+public:
+    LookKey& operator<<(quint64 n)
+    {
+        m_text += QString::number(n, 36);
+        m_text += QLatin1Char(',');
+        return *this;
+    }
+    LookKey& operator<<(float x) { return *this << quint64(std::bit_cast<quint32>(x)); }
+    LookKey& operator<<(quint32 n) { return *this << quint64(n); }
+    LookKey& operator<<(bool b) { return *this << quint64(b); }
+    LookKey& operator<<(int n) { return *this << quint64(quint32(n)); }
+    LookKey& operator<<(const QString& s)
+    {
+        m_text += s;
+        m_text += QChar(0x1f);
+        return *this;
+    }
+    LookKey& operator<<(const LineLook& l) { return *this << l.visible << l.color << l.x1 << l.y1 << l.x2 << l.y2; }
+    const QString& text() const { return m_text; }
+
+private:
+    QString m_text = QStringLiteral("lumen:");
+};
+
+QString cacheKey(const ButtonLook& look, const ButtonContent& content, qreal ratio)
+{
+    LookKey key;
+    const FaceLook& f = look.face;
+    key << f.outline << f.outlineColor << f.filled << f.fillColor << f.shape << f.left << f.top
+        << f.width << f.height;
+    const PictureLook& pic = look.picture;
+    key << pic.visible << pic.left << pic.top << pic.width << pic.height << pic.stretch;
+    const CaptionLook& c = look.caption;
+    key << c.visible << c.left << c.top << c.width << c.color;
+    key << look.lineC << look.line1 << look.line2 << look.line3;
+    key << content.backColor << content.size.width() << content.size.height()
+        << content.captionHeight << quint64(content.picture.isNull() ? 0 : content.picture.cacheKey())
+        << float(ratio) << content.font.key() << content.caption;
+    return key.text();
+}
+
+} // namespace
+
+void paintButtonLookCached(QPainter& painter, const ButtonLook& look, const ButtonContent& content)
+{
+    QPaintDevice* device = painter.device();
+    static const int pictureDpi = QPixmap(1, 1).logicalDpiY();
+    // A font resolved for another screen would give other glyphs in a picture.
+    if (!device || device->logicalDpiY() != pictureDpi || content.size.isEmpty()) {
+        paintButtonLook(painter, look, content);
+        return;
+    }
+    const qreal ratio = device->devicePixelRatio();
+    const QString key = cacheKey(look, content, ratio);
+    QPixmap picture;
+    if (!QPixmapCache::find(key, &picture)) {
+        picture = QPixmap(content.size * ratio);
+        picture.setDevicePixelRatio(ratio);
+        QPainter p(&picture);
+        p.setRenderHints(painter.renderHints());
+        paintButtonLook(p, look, content);
+        p.end();
+        QPixmapCache::insert(key, picture);
+    }
+    painter.drawPixmap(0, 0, picture);
 }
 
 } // namespace Lumenkit

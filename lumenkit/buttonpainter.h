@@ -40,4 +40,12 @@ LUMENKIT_EXPORT QRect linePixels(const LineLook& line);
 LUMENKIT_EXPORT void paintButtonLook(QPainter& painter, const ButtonLook& look,
                                      const ButtonContent& content);
 
+// The same, through a picture kept in QPixmapCache under everything that
+// changes the pixels: a window that opens again with the same buttons blits
+// them instead of drawing faces, pictures and captions anew. The look is
+// opaque and drawn from the control's corner, so the blit gives the very
+// pixels the drawing would. `painter` must paint on the control itself.
+LUMENKIT_EXPORT void paintButtonLookCached(QPainter& painter, const ButtonLook& look,
+                                           const ButtonContent& content);
+
 } // namespace Lumenkit

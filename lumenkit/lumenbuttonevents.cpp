@@ -302,5 +302,5 @@ void LumenButton::paintEvent(QPaintEvent*)
     content.font = font();
     content.captionHeight = float(captionHeight());
     content.picture = m_picture;
-    paintButtonLook(painter, m_look, content);
+    paintButtonLookCached(painter, m_look, content);
 }

@@ -26,6 +26,7 @@
 #include "score/window/frmmessage.h"
 #include "score/window/frmscore.h"
 #include "services/calendar/frmcalend.h"
+#include "services/window/stylememoire.h"
 #include "shell/smallwindows/frmapro.h"
 #include "tests/calculators/calobs/fauxshell.h"
 
@@ -242,6 +243,7 @@ void mesure(benchmark::State& state, const Fenetre& f)
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    tess::installeStyleMemoire(application);
     application.installEventFilter(&guette());
     for (const Fenetre& f : fenetres())
         benchmark::RegisterBenchmark(f.nom, [&f](benchmark::State& s) { mesure(s, f); })

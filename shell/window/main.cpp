@@ -6,6 +6,7 @@
 #include "platform/qtplatform.h"
 #include "platform/terminationsignals.h"
 #include "services/database/depdbusercopy.h"
+#include "services/window/stylememoire.h"
 #include "shell/window/frmchoix.h"
 #include "shell/window/picture.h"
 #include "shell/window/stickynotes.h"
@@ -25,6 +26,7 @@ int main(int argc, char* argv[])
     tess::onTerminationSignal(&application, [] { QCoreApplication::quit(); });
     QApplication::setApplicationName(QStringLiteral("Orvane"));
     tess::installFrenchTranslation(application);
+    tess::installeStyleMemoire(application);
 
     const tess::ProgramFolderChoice folder = tess::resolveProgramFolder();
     if (!folder.ok()) {

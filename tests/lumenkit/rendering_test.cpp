@@ -7,8 +7,10 @@
 #include "lumenkit/buttonpainter.h"
 #include "lumenkit/lumenbutton.h"
 
+#include <QPixmapCache>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 using namespace Lumenkit;
@@ -68,6 +70,13 @@ private:
         return b->grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
 
+    // The button drawn anew: nothing kept from an earlier paint.
+    static QImage drawnAnew(LumenButton* b)
+    {
+        QPixmapCache::clear();
+        return render(b);
+    }
+
 private slots:
     void paintingFollowsTheLook_data()
     {
@@ -115,6 +124,46 @@ private slots:
             QVERIFY(edge != rgbOf(look.face.outlineColor));
         // Around the face: the control's own background.
         QCOMPARE(name(image.pixel(0, 0)), name(rgbOf(kBack)));
+    }
+
+    // A window that opens again blits the pictures its buttons left in the
+    // cache: they must be the very pixels of a drawing, and a change of
+    // anything that shows must draw anew, never blit the old picture.
+    void keptPictureIsTheDrawing_data()
+    {
+        using Change = std::function<void(LumenButton*)>;
+        QTest::addColumn<Change>("change");
+        QTest::newRow("nothing") << Change([](LumenButton*) {});
+        QTest::newRow("caption") << Change([](LumenButton* b) { b->setCaption(QStringLiteral("Fermer")); });
+        QTest::newRow("back colour") << Change([](LumenButton* b) { b->setBackColor(rgb(0, 128, 128)); });
+        QTest::newRow("font") << Change([](LumenButton* b) {
+            QFont f = b->font();
+            f.setBold(!f.bold());
+            b->setFont(f);
+        });
+        QTest::newRow("pressed") << Change([](LumenButton* b) { b->Boutons_SetState(BoutonEnfonce); });
+        QTest::newRow("size") << Change([](LumenButton* b) { b->resize(80, 30); });
+        QTest::newRow("picture") << Change([](LumenButton* b) {
+            QPixmap picture(8, 8);
+            picture.fill(QColor(0, 0, 200));
+            b->setPicture(picture);
+        });
+        QTest::newRow("disabled") << Change([](LumenButton* b) { b->setEnabled(false); });
+    }
+
+    void keptPictureIsTheDrawing()
+    {
+        using Change = std::function<void(LumenButton*)>;
+        QFETCH(Change, change);
+        QPixmapCache::clear();
+        for (int style : {int(Etiquette), int(Image)}) {
+            LumenButton* b = place(style, {65, 22}, BoutonNormal, false);
+            const QImage before = drawnAnew(b);
+            QCOMPARE(render(b), before);  // blitted from the cache
+            change(b);
+            const QImage after = render(b);
+            QCOMPARE(after, drawnAnew(b));
+        }
     }
 
     void pixelsOfEachLabelState_data()

@@ -1,0 +1,216 @@
+#include "services/window/stylememoire.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
+#include <QStyleOption>
+#include <QVarLengthArray>
+
+#include <bit>
+#include <cmath>
+
+namespace tess {
+
+namespace {
+
+// A cache key, field after field, each number as its raw 16-bit units (a
+// key is only compared, never read), the text last.
+class Cle {
+public:
+    explicit Cle(char nature) { m_unites.append(char16_t(nature)); }
+
+    Cle& operator<<(qint64 n)
+    {
+        const auto u = quint64(n);
+        const char16_t quatre[4]{char16_t(u), char16_t(u >> 16), char16_t(u >> 32), char16_t(u >> 48)};
+        m_unites.append(quatre, 4);
+        return *this;
+    }
+    Cle& operator<<(double x) { return *this << std::bit_cast<qint64>(x); }
+    Cle& operator<<(const QSize& s) { return *this << ((qint64(s.width()) << 32) | quint32(s.height())); }
+    Cle& operator<<(const QColor& c) { return *this << qint64(c.rgba64()); }
+    Cle& operator<<(const QString& s)
+    {
+        *this << qint64(s.size());
+        m_unites.append(reinterpret_cast<const char16_t*>(s.utf16()), s.size());
+        return *this;
+    }
+    // What of a font changes its glyphs (QFont::key() says the same at
+    // many times the cost).
+    Cle& operator<<(const QFont& f)
+    {
+        return *this << f.families().join(QChar(0x1f)) << f.pointSizeF() << qint64(f.pixelSize())
+                     << qint64(f.weight()) << qint64(f.style()) << qint64(f.stretch())
+                     << qint64(f.underline() | f.overline() << 1 | f.strikeOut() << 2 | f.kerning() << 3 |
+                               f.fixedPitch() << 4)
+                     << qint64(f.styleStrategy()) << qint64(f.hintingPreference())
+                     << qint64(f.capitalization()) << f.letterSpacing() << qint64(f.letterSpacingType())
+                     << f.wordSpacing() << qint64(f.styleHint());
+    }
+    // Every colour of the group the drawing reads.
+    Cle& couleurs(const QPalette& palette, QPalette::ColorGroup groupe)
+    {
+        for (int role = 0; role < QPalette::NColorRoles; ++role)
+            *this << palette.color(groupe, QPalette::ColorRole(role));
+        return *this;
+    }
+    QString texte() const { return QString(reinterpret_cast<const QChar*>(m_unites.data()), m_unites.size()); }
+
+private:
+    QVarLengthArray<char16_t, 512> m_unites;
+};
+
+// What the painter does to what it draws, beyond the pixels of the drawing
+// itself: a picture drawn at an integer offset gives the same pixels only
+// when the painter merely translates by whole pixels, blends normally and
+// resolves fonts as a picture of the same screen does.
+bool peutMemoriser(const QPainter* painter)
+{
+    if (!painter || !painter->isActive() || !painter->device()) return false;
+    const QTransform& t = painter->transform();
+    if (t.type() > QTransform::TxTranslate) return false;
+    if (t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy())) return false;
+    if (painter->compositionMode() != QPainter::CompositionMode_SourceOver) return false;
+    if (painter->backgroundMode() != Qt::TransparentMode) return false;
+    static const int dpiImage = QPixmap(1, 1).logicalDpiY();
+    return painter->device()->logicalDpiY() == dpiImage;
+}
+
+// Draws `dessin` into a transparent picture of `taille` (logical pixels) at
+// the painter's pixel ratio, keeps it under `cle` and blits it at `coin`.
+template <typename Dessin>
+void dessineMemorise(QPainter* painter, const Cle& cle, const QPoint& coin, const QSize& taille,
+                     Dessin&& dessin)
+{
+    QPixmap image;
+    const QString texteCle = cle.texte();
+    if (!QPixmapCache::find(texteCle, &image)) {
+        const qreal ratio = painter->device()->devicePixelRatio();
+        image = QPixmap(taille * ratio);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.setRenderHints(painter->renderHints());
+        p.setLayoutDirection(painter->layoutDirection());
+        p.setFont(painter->font());
+        p.setPen(painter->pen());
+        p.setBrush(painter->brush());
+        dessin(p);
+        p.end();
+        QPixmapCache::insert(texteCle, image);
+    }
+    painter->drawPixmap(coin, image);
+}
+
+Cle& ajoutePeintre(Cle& cle, const QPainter* painter)
+{
+    return cle << painter->device()->devicePixelRatio() << qint64(painter->renderHints())
+               << qint64(painter->layoutDirection()) << painter->font();
+}
+
+Cle& ajouteOption(Cle& cle, const QStyleOption& option)
+{
+    cle << qint64(option.type) << qint64(option.state) << qint64(option.direction)
+        << option.rect.size() << qint64(option.palette.currentColorGroup());
+    return cle.couleurs(option.palette, option.palette.currentColorGroup());
+}
+
+// Indicators may draw a pixel or two around their box (focus, shadow).
+constexpr int kMarge = 2;
+
+}  // namespace
+
+StyleMemoire::StyleMemoire(QStyle* base) : QProxyStyle(base) {}
+
+void StyleMemoire::drawItemText(QPainter* painter, const QRect& rect, int flags,
+                                const QPalette& palette, bool enabled, const QString& text,
+                                QPalette::ColorRole textRole) const
+{
+    const bool penUni = painter && painter->pen().style() != Qt::NoPen &&
+                        painter->pen().brush().style() == Qt::SolidPattern;
+    const bool roleUni = textRole == QPalette::NoRole ||
+                         palette.brush(textRole).style() == Qt::SolidPattern;
+    // Beyond its box a caption is clipped, unless asked not to be: then the
+    // picture could not hold it.
+    if (text.isEmpty() || rect.isEmpty() || (flags & Qt::TextDontClip) || !penUni || !roleUni ||
+        !peutMemoriser(painter)) {
+        QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
+        return;
+    }
+    Cle cle('t');
+    ajoutePeintre(cle, painter) << qint64(flags) << rect.size() << painter->pen().color()
+                                << painter->pen().widthF() << qint64(enabled)
+                                << qint64(textRole) << qint64(palette.currentColorGroup());
+    if (textRole != QPalette::NoRole)
+        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            cle << palette.color(g, textRole);
+    cle << text;
+    dessineMemorise(painter, cle, rect.topLeft(), rect.size(), [&](QPainter& p) {
+        QProxyStyle::drawItemText(&p, QRect(QPoint(0, 0), rect.size()), flags, palette, enabled, text,
+                                  textRole);
+    });
+}
+
+void StyleMemoire::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                                 QPainter* painter, const QWidget* widget) const
+{
+    // The style reads the option through its own type: the copy drawn at
+    // the picture's corner must keep it.
+    const auto* bouton = qstyleoption_cast<const QStyleOptionButton*>(option);
+    const auto* cadre = qstyleoption_cast<const QStyleOptionFrame*>(option);
+    const bool indicateur = (element == PE_IndicatorCheckBox || element == PE_IndicatorRadioButton) && bouton;
+    const bool champ = element == PE_PanelLineEdit && cadre;
+    if (!(indicateur || champ) || option->rect.isEmpty() || !peutMemoriser(painter)) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    Cle cle('p');
+    ajouteOption(ajoutePeintre(cle, painter) << qint64(element), *option);
+    if (champ)
+        cle << qint64(cadre->lineWidth) << qint64(cadre->midLineWidth) << qint64(cadre->features)
+            << qint64(cadre->frameShape);
+    else
+        cle << qint64(bouton->features);
+    const QPoint coin = option->rect.topLeft() - QPoint(kMarge, kMarge);
+    const QSize taille = option->rect.size() + QSize(2 * kMarge, 2 * kMarge);
+    const auto dessineA = [&](QPainter& p, auto copie) {
+        copie.rect.moveTopLeft(QPoint(kMarge, kMarge));
+        QProxyStyle::drawPrimitive(element, &copie, &p, widget);
+    };
+    dessineMemorise(painter, cle, coin, taille, [&](QPainter& p) {
+        if (champ)
+            dessineA(p, QStyleOptionFrame(*cadre));
+        else
+            dessineA(p, QStyleOptionButton(*bouton));
+    });
+}
+
+void StyleMemoire::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                      QPainter* painter, const QWidget* widget) const
+{
+    const auto* barre = qstyleoption_cast<const QStyleOptionSlider*>(option);
+    if (control != CC_ScrollBar || !barre || barre->rect.isEmpty() || !peutMemoriser(painter)) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    }
+    Cle cle('b');
+    ajouteOption(ajoutePeintre(cle, painter), *barre)
+        << qint64(barre->subControls) << qint64(barre->activeSubControls)
+        << qint64(barre->orientation) << qint64(barre->minimum) << qint64(barre->maximum)
+        << qint64(barre->sliderPosition) << qint64(barre->sliderValue) << qint64(barre->singleStep)
+        << qint64(barre->pageStep) << qint64(barre->upsideDown);
+    dessineMemorise(painter, cle, barre->rect.topLeft(), barre->rect.size(), [&](QPainter& p) {
+        QStyleOptionSlider copie(*barre);
+        copie.rect.moveTopLeft(QPoint(0, 0));
+        QProxyStyle::drawComplexControl(control, &copie, &p, widget);
+    });
+}
+
+void installeStyleMemoire(QApplication& application)
+{
+    Q_UNUSED(application);
+    QApplication::setStyle(new StyleMemoire);
+}
+
+}  // namespace tess

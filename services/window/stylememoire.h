@@ -1,0 +1,35 @@
+#pragma once
+// The application's style, with a memory of what it has drawn.
+//
+// Most of the time a window spends before its first paint goes into
+// drawing the same captions, check boxes, option buttons and scroll bars it
+// drew the last time it opened: each QLabel lays out and shapes its text
+// again at every paint. This style keeps those drawings as pictures
+// (QPixmapCache, keyed by everything that changes the pixels) and blits
+// them; anything it cannot key safely (a rotated or scaled painter, another
+// composition mode) goes to the underlying style as before.
+
+#include <QProxyStyle>
+
+class QApplication;
+
+namespace tess {
+
+class StyleMemoire : public QProxyStyle {
+public:
+    // Over the application's default style (Fusion on Linux), or `base`.
+    explicit StyleMemoire(QStyle* base = nullptr);
+
+    void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
+                      bool enabled, const QString& text,
+                      QPalette::ColorRole textRole = QPalette::NoRole) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget = nullptr) const override;
+};
+
+// Makes it the style of every window of the program.
+void installeStyleMemoire(QApplication& application);
+
+}  // namespace tess

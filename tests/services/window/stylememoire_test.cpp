@@ -1,0 +1,197 @@
+// The remembering style draws what the plain style draws: the same pixels
+// the first time (drawn, then kept) and the next (blitted), and the new
+// pixels as soon as anything that shows changes.
+
+#include "services/window/stylememoire.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyleFactory>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using Fabrique = std::function<QWidget*()>;
+using Changement = std::function<void(QWidget*)>;
+
+// Largest difference of one channel between two pictures of the same size;
+// a text drawn into a transparent picture then blended may round one level
+// apart from the same text drawn in place.
+int ecart(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size()) return 256;
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+    int pire = 0;
+    for (int ligne = 0; ligne < x.height(); ++ligne)
+        for (int col = 0; col < x.width(); ++col) {
+            const QRgb p = x.pixel(col, ligne), q = y.pixel(col, ligne);
+            pire = std::max({pire, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                             std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    return pire;
+}
+
+QImage image(QWidget* w, QStyle* style)
+{
+    w->setStyle(style);
+    for (QWidget* enfant : w->findChildren<QWidget*>()) enfant->setStyle(style);
+    return w->grab().toImage();
+}
+
+QWidget* surFond(QWidget* w, const QColor& texte, const QColor& fond)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, texte);
+    p.setColor(QPalette::ButtonText, texte);
+    p.setColor(QPalette::Window, fond);
+    p.setColor(QPalette::Button, fond);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+    w->resize(180, 28);
+    return w;
+}
+
+}  // namespace
+
+class StyleMemoireTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QPixmapCache::clear(); }
+
+    void memesPixelsQueLeStyleDeBase_data()
+    {
+        QTest::addColumn<Fabrique>("fabrique");
+        QTest::addColumn<Changement>("changement");
+        const auto rien = Changement([](QWidget*) {});
+        const auto etiquette = [](const QString& texte, Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter) {
+            return Fabrique([texte, a] {
+                auto* l = new QLabel(texte);
+                l->setAlignment(a);
+                return surFond(l, Qt::white, QColor(0, 128, 128));
+            });
+        };
+        QTest::newRow("étiquette") << etiquette(QStringLiteral("Poids idéal (selon sexe)")) << rien;
+        QTest::newRow("étiquette centrée") << etiquette(QStringLiteral("24,5"), Qt::AlignCenter) << rien;
+        QTest::newRow("étiquette trop longue, coupée")
+            << etiquette(QStringLiteral("Un texte bien plus long que la place que l'étiquette lui donne"))
+            << rien;
+        QTest::newRow("étiquette, texte changé")
+            << etiquette(QStringLiteral("Poids : 60 kg"))
+            << Changement([](QWidget* w) { static_cast<QLabel*>(w)->setText(QStringLiteral("Poids : 61 kg")); });
+        QTest::newRow("étiquette, couleur changée")
+            << etiquette(QStringLiteral("Risque")) << Changement([](QWidget* w) {
+                   QPalette p = w->palette();
+                   p.setColor(QPalette::WindowText, QColor(255, 255, 0));
+                   w->setPalette(p);
+               });
+        QTest::newRow("étiquette, police changée")
+            << etiquette(QStringLiteral("Risque")) << Changement([](QWidget* w) {
+                   QFont f = w->font();
+                   f.setBold(true);
+                   w->setFont(f);
+               });
+        QTest::newRow("étiquette grisée")
+            << etiquette(QStringLiteral("Rapport")) << Changement([](QWidget* w) { w->setEnabled(false); });
+        QTest::newRow("étiquette à touche d'accès") << Fabrique([] {
+            auto* l = new QLabel(QStringLiteral("&Taille"));
+            l->setBuddy(new QLineEdit(l));
+            return surFond(l, Qt::white, Qt::black);
+        }) << rien;
+        QTest::newRow("étiquette sur plusieurs lignes") << Fabrique([] {
+            auto* l = new QLabel(QStringLiteral("Un commentaire qui passe à la ligne suivante"));
+            l->setWordWrap(true);
+            QWidget* w = surFond(l, Qt::black, Qt::white);
+            w->resize(120, 48);
+            return w;
+        }) << rien;
+        const auto caseACocher = Fabrique([] {
+            return surFond(new QCheckBox(QStringLiteral("&Constitution")), Qt::white, Qt::black);
+        });
+        QTest::newRow("case") << caseACocher << rien;
+        QTest::newRow("case, cochée ensuite")
+            << caseACocher << Changement([](QWidget* w) { static_cast<QCheckBox*>(w)->setChecked(true); });
+        QTest::newRow("case grisée")
+            << caseACocher << Changement([](QWidget* w) { w->setEnabled(false); });
+        const auto option = Fabrique([] {
+            auto* o = new QRadioButton(QStringLiteral("&Femme"));
+            return surFond(o, Qt::white, Qt::black);
+        });
+        QTest::newRow("option") << option << rien;
+        QTest::newRow("option, choisie ensuite")
+            << option << Changement([](QWidget* w) { static_cast<QRadioButton*>(w)->setChecked(true); });
+        const auto barre = Fabrique([] {
+            auto* s = new QScrollBar(Qt::Horizontal);
+            s->setRange(20, 140);
+            s->setValue(60);
+            s->resize(280, 20);
+            return s;
+        });
+        QTest::newRow("barre de défilement") << barre << rien;
+        QTest::newRow("barre de défilement, déplacée")
+            << barre << Changement([](QWidget* w) { static_cast<QScrollBar*>(w)->setValue(100); });
+        const auto champ = Fabrique([] {
+            auto* e = new QLineEdit(QStringLiteral("Normal"));
+            e->setReadOnly(true);
+            e->resize(150, 25);
+            return e;
+        });
+        QTest::newRow("champ") << champ << rien;
+        QTest::newRow("champ, texte changé")
+            << champ << Changement([](QWidget* w) { static_cast<QLineEdit*>(w)->setText(QStringLiteral("Obèse")); });
+    }
+
+    void memesPixelsQueLeStyleDeBase()
+    {
+        QFETCH(Fabrique, fabrique);
+        QFETCH(Changement, changement);
+        std::unique_ptr<QStyle> base(QStyleFactory::create(QStringLiteral("Fusion")));
+        tess::StyleMemoire memoire(QStyleFactory::create(QStringLiteral("Fusion")));
+
+        std::unique_ptr<QWidget> w(fabrique());
+        const QImage attendue = image(w.get(), base.get());
+        QVERIFY(!attendue.isNull());
+        if (qEnvironmentVariableIsSet("STYLE_DEBUG")) {
+            attendue.save(QStringLiteral("/tmp/sm_base.png"));
+            image(w.get(), &memoire).save(QStringLiteral("/tmp/sm_mem.png"));
+        }
+        QCOMPARE_LE(ecart(image(w.get(), &memoire), attendue), 2);  // drawn, then kept
+        QCOMPARE_LE(ecart(image(w.get(), &memoire), attendue), 2);  // blitted
+
+        changement(w.get());
+        const QImage nouvelle = image(w.get(), base.get());
+        QCOMPARE_LE(ecart(image(w.get(), &memoire), nouvelle), 2);
+    }
+
+    // A scaled painter cannot take a picture drawn at another scale: the
+    // caption is drawn as the plain style draws it.
+    void peintreAgranditDessineSansMemoire()
+    {
+        std::unique_ptr<QStyle> base(QStyleFactory::create(QStringLiteral("Fusion")));
+        tess::StyleMemoire memoire(QStyleFactory::create(QStringLiteral("Fusion")));
+        const auto dessine = [](QStyle& style) {
+            QImage i(200, 60, QImage::Format_ARGB32_Premultiplied);
+            i.fill(Qt::white);
+            QPainter p(&i);
+            p.scale(2, 2);
+            p.setPen(Qt::black);
+            for (int fois = 0; fois < 2; ++fois)
+                style.drawItemText(&p, QRect(2, 2, 90, 20), Qt::AlignLeft, QPalette(), true,
+                                   QStringLiteral("Poids idéal"), QPalette::NoRole);
+            return i;
+        };
+        QCOMPARE(dessine(memoire), dessine(*base));
+    }
+};
+
+QTEST_MAIN(StyleMemoireTest)
+#include "stylememoire_test.moc"
