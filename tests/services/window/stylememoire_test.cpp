@@ -160,10 +160,6 @@ private slots:
         std::unique_ptr<QWidget> w(fabrique());
         const QImage attendue = image(w.get(), base.get());
         QVERIFY(!attendue.isNull());
-        if (qEnvironmentVariableIsSet("STYLE_DEBUG")) {
-            attendue.save(QStringLiteral("/tmp/sm_base.png"));
-            image(w.get(), &memoire).save(QStringLiteral("/tmp/sm_mem.png"));
-        }
         QCOMPARE_LE(ecart(image(w.get(), &memoire), attendue), 2);  // drawn, then kept
         QCOMPARE_LE(ecart(image(w.get(), &memoire), attendue), 2);  // blitted
 
