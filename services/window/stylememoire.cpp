@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QStyleOption>
+#include <QWidget>
 #include <QVarLengthArray>
 
 #include <bit>
@@ -116,6 +117,23 @@ Cle& ajouteOption(Cle& cle, const QStyleOption& option)
     return cle.couleurs(option.palette, option.palette.currentColorGroup());
 }
 
+// What a cell of a list or a calendar shows, when it holds no picture and
+// a plain background; false when it cannot be keyed.
+bool ajouteCellule(Cle& cle, const QStyleOptionViewItem& v)
+{
+    const Qt::BrushStyle fond = v.backgroundBrush.style();
+    if (!v.icon.isNull() || (fond != Qt::NoBrush && fond != Qt::SolidPattern)) return false;
+    ajouteOption(cle, v) << qint64(v.displayAlignment) << qint64(v.decorationAlignment)
+                         << qint64(v.textElideMode) << qint64(v.decorationPosition) << v.decorationSize
+                         << v.font << qint64(v.showDecorationSelected) << qint64(v.features)
+                         << qint64(v.checkState) << qint64(v.viewItemPosition) << qint64(fond)
+                         << v.backgroundBrush.color() << v.text;
+    return true;
+}
+
+// Sizes of cells kept at most: a list of many notes must not grow it forever.
+constexpr qsizetype kTaillesGardees = 4096;
+
 // Indicators may draw a pixel or two around their box (focus, shadow).
 constexpr int kMarge = 2;
 
@@ -205,6 +223,50 @@ void StyleMemoire::drawComplexControl(ComplexControl control, const QStyleOption
         copie.rect.moveTopLeft(QPoint(0, 0));
         QProxyStyle::drawComplexControl(control, &copie, &p, widget);
     });
+}
+
+void StyleMemoire::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                               const QWidget* widget) const
+{
+    const auto* cellule = qstyleoption_cast<const QStyleOptionViewItem*>(option);
+    Cle cle('c');
+    if (element != CE_ItemViewItem || !cellule || cellule->rect.isEmpty() || !peutMemoriser(painter) ||
+        !ajouteCellule(ajoutePeintre(cle, painter), *cellule)) {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        return;
+    }
+    dessineMemorise(painter, cle, cellule->rect.topLeft(), cellule->rect.size(), [&](QPainter& p) {
+        QStyleOptionViewItem copie(*cellule);
+        copie.rect.moveTopLeft(QPoint(0, 0));
+        QProxyStyle::drawControl(element, &copie, &p, widget);
+    });
+}
+
+QSize StyleMemoire::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                                     const QWidget* widget) const
+{
+    const auto* cellule = qstyleoption_cast<const QStyleOptionViewItem*>(option);
+    Cle cle('s');
+    if (type != CT_ItemViewItem || !cellule || !ajouteCellule(cle << size, *cellule))
+        return QProxyStyle::sizeFromContents(type, option, size, widget);
+    // A wrapped text's height depends on the width it is given.
+    const QString texteCle = cle.texte();
+    if (const auto trouvee = m_taillesElements.constFind(texteCle); trouvee != m_taillesElements.constEnd())
+        return *trouvee;
+    const QSize taille = QProxyStyle::sizeFromContents(type, option, size, widget);
+    if (m_taillesElements.size() >= kTaillesGardees) m_taillesElements.clear();
+    m_taillesElements.insert(texteCle, taille);
+    return taille;
+}
+
+QIcon StyleMemoire::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const
+{
+    if (option) return QProxyStyle::standardIcon(icon, option, widget);
+    const int cle = int(icon) * 2 + (widget && widget->isRightToLeft() ? 1 : 0);
+    if (const auto trouvee = m_icones.constFind(cle); trouvee != m_icones.constEnd()) return *trouvee;
+    const QIcon lue = QProxyStyle::standardIcon(icon, option, widget);
+    m_icones.insert(cle, lue);
+    return lue;
 }
 
 void installeStyleMemoire(QApplication& application)

@@ -7,8 +7,11 @@
 // again at every paint. This style keeps those drawings as pictures
 // (QPixmapCache, keyed by everything that changes the pixels) and blits
 // them; anything it cannot key safely (a rotated or scaled painter, another
-// composition mode) goes to the underlying style as before.
+// composition mode, a cell with a picture) goes to the underlying style as
+// before.
 
+#include <QHash>
+#include <QIcon>
 #include <QProxyStyle>
 
 class QApplication;
@@ -27,6 +30,19 @@ public:
                        const QWidget* widget = nullptr) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                             QPainter* painter, const QWidget* widget = nullptr) const override;
+    // The cells of lists and calendars.
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget = nullptr) const override;
+    // The arrows of a calendar read their pictures from files at each
+    // opening; the icons are kept once read.
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
+                       const QWidget* widget = nullptr) const override;
+
+private:
+    mutable QHash<QString, QSize> m_taillesElements;
+    mutable QHash<int, QIcon> m_icones;
 };
 
 // Makes it the style of every window of the program.

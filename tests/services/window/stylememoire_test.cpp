@@ -4,9 +4,11 @@
 
 #include "services/window/stylememoire.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QRadioButton>
@@ -145,6 +147,26 @@ private slots:
             e->resize(150, 25);
             return e;
         });
+        const auto liste = Fabrique([] {
+            auto* l = new QListWidget;
+            l->addItems({QStringLiteral("Créatinine"), QStringLiteral("Glycémie"), QStringLiteral("Urée")});
+            l->resize(160, 90);
+            return l;
+        });
+        QTest::newRow("liste") << liste << rien;
+        QTest::newRow("liste, élément renommé")
+            << liste << Changement([](QWidget* w) { static_cast<QListWidget*>(w)->item(1)->setText(QStringLiteral("Kaliémie")); });
+        QTest::newRow("liste, élément choisi")
+            << liste << Changement([](QWidget* w) { static_cast<QListWidget*>(w)->setCurrentRow(2); });
+        const auto calendrier = Fabrique([] {
+            auto* c = new QCalendarWidget;
+            c->setSelectedDate(QDate(2026, 12, 16));
+            c->resize(300, 220);
+            return c;
+        });
+        QTest::newRow("calendrier") << calendrier << rien;
+        QTest::newRow("calendrier, autre jour")
+            << calendrier << Changement([](QWidget* w) { static_cast<QCalendarWidget*>(w)->setSelectedDate(QDate(2026, 12, 3)); });
         QTest::newRow("champ") << champ << rien;
         QTest::newRow("champ, texte changé")
             << champ << Changement([](QWidget* w) { static_cast<QLineEdit*>(w)->setText(QStringLiteral("Obèse")); });
@@ -166,6 +188,42 @@ private slots:
         changement(w.get());
         const QImage nouvelle = image(w.get(), base.get());
         QCOMPARE_LE(ecart(image(w.get(), &memoire), nouvelle), 2);
+    }
+
+    // A list sizes its rows from the style: the kept sizes are the sizes
+    // the plain style gives, for the very text, font and width asked.
+    void tailleDesCellules()
+    {
+        std::unique_ptr<QStyle> base(QStyleFactory::create(QStringLiteral("Fusion")));
+        tess::StyleMemoire memoire(QStyleFactory::create(QStringLiteral("Fusion")));
+        QStyleOptionViewItem option;
+        option.features = QStyleOptionViewItem::HasDisplay;
+        option.rect = QRect(0, 0, 120, 20);
+        const auto compare = [&] {
+            const QSize attendue = base->sizeFromContents(QStyle::CT_ItemViewItem, &option, {});
+            QCOMPARE(memoire.sizeFromContents(QStyle::CT_ItemViewItem, &option, {}), attendue);
+            QCOMPARE(memoire.sizeFromContents(QStyle::CT_ItemViewItem, &option, {}), attendue);
+        };
+        option.text = QStringLiteral("Urée");
+        compare();
+        option.text = QStringLiteral("Clairance de la créatinine (Cockcroft)");
+        compare();
+        option.font.setPointSize(option.font.pointSize() * 2);
+        compare();
+        option.features |= QStyleOptionViewItem::WrapText;
+        compare();
+        option.rect.setWidth(60);
+        compare();
+    }
+
+    // A calendar's arrows: the same icon each time, read once.
+    void iconesLuesUneFois()
+    {
+        tess::StyleMemoire memoire(QStyleFactory::create(QStringLiteral("Fusion")));
+        const QIcon premiere = memoire.standardIcon(QStyle::SP_ArrowLeft);
+        QVERIFY(!premiere.isNull());
+        QCOMPARE(memoire.standardIcon(QStyle::SP_ArrowLeft).cacheKey(), premiere.cacheKey());
+        QVERIFY(memoire.standardIcon(QStyle::SP_ArrowRight).cacheKey() != premiere.cacheKey());
     }
 
     // A scaled painter cannot take a picture drawn at another scale: the
