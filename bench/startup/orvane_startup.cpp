@@ -1,32 +1,18 @@
-// Orvane's start-up exactly as the program does it (main.cpp), with the probe.
+// Orvane's start-up exactly as the program makes it, with the probe watching
+// the main window.
 
-#include "platform/frenchtranslation.h"
-#include "platform/programfolder.h"
-#include "platform/qtplatform.h"
-#include "platform/terminationsignals.h"
-#include "shell/window/frmchoix.h"
-#include "shell/window/stickynotes.h"
+#include "shell/window/orvane.h"
 #include "startupprobe.h"
 
-#include <QApplication>
+#include <QWidget>
+
+#include <memory>
 
 int main(int argc, char* argv[])
 {
-    tess::catchTerminationSignals();
-    QApplication application(argc, argv);
-    tess::onTerminationSignal(&application, [] { QCoreApplication::quit(); });
-    QApplication::setApplicationName(QStringLiteral("Orvane"));
-    tess::installFrenchTranslation(application);
-    const tess::ProgramFolderChoice folder = tess::resolveProgramFolder();
-    if (!folder.ok())
-        return 1;
-    tess::QtPlatform platform(folder.folder, QStringLiteral("Tessaline"));
-    application.setQuitOnLastWindowClosed(false);
-    tess::StickyNotesLink notes(platform);
-    tess::FrmChoix window(platform, notes.hooks());
-    notes.attach(window);
-    QApplication::setWindowIcon(window.windowIcon());
-    StartupProbe probe(window, idleSecondsFromArguments(argc, argv));
-    window.showAtStart();
-    return application.exec();
+    std::unique_ptr<StartupProbe> probe;
+    const int idle = idleSecondsFromArguments(argc, argv);
+    return tess::runOrvane(argc, argv, [&](QWidget& window) {
+        probe = std::make_unique<StartupProbe>(window, idle);
+    });
 }
