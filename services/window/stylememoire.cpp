@@ -177,8 +177,10 @@ void StyleMemoire::drawPrimitive(PrimitiveElement element, const QStyleOption* o
     // the picture's corner must keep it.
     const auto* bouton = qstyleoption_cast<const QStyleOptionButton*>(option);
     const auto* cadre = qstyleoption_cast<const QStyleOptionFrame*>(option);
-    const bool indicateur = (element == PE_IndicatorCheckBox || element == PE_IndicatorRadioButton) && bouton;
-    const bool champ = element == PE_PanelLineEdit && cadre;
+    const bool indicateur = (element == PE_IndicatorCheckBox || element == PE_IndicatorRadioButton ||
+                             element == PE_PanelButtonCommand) &&
+                            bouton;
+    const bool champ = (element == PE_PanelLineEdit || element == PE_FrameGroupBox) && cadre;
     if (!(indicateur || champ) || option->rect.isEmpty() || !peutMemoriser(painter)) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
@@ -208,20 +210,32 @@ void StyleMemoire::drawComplexControl(ComplexControl control, const QStyleOption
                                       QPainter* painter, const QWidget* widget) const
 {
     const auto* barre = qstyleoption_cast<const QStyleOptionSlider*>(option);
-    if (control != CC_ScrollBar || !barre || barre->rect.isEmpty() || !peutMemoriser(painter)) {
+    // A combo box's frame and arrow; its text is drawn apart, as a caption.
+    const auto* liste = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+    const bool gardee = (control == CC_ScrollBar && barre) || (control == CC_ComboBox && liste);
+    if (!gardee || option->rect.isEmpty() || !peutMemoriser(painter)) {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         return;
     }
     Cle cle('b');
-    ajouteOption(ajoutePeintre(cle, painter), *barre)
-        << qint64(barre->subControls) << qint64(barre->activeSubControls)
-        << qint64(barre->orientation) << qint64(barre->minimum) << qint64(barre->maximum)
-        << qint64(barre->sliderPosition) << qint64(barre->sliderValue) << qint64(barre->singleStep)
-        << qint64(barre->pageStep) << qint64(barre->upsideDown);
-    dessineMemorise(painter, cle, barre->rect.topLeft(), barre->rect.size(), [&](QPainter& p) {
-        QStyleOptionSlider copie(*barre);
-        copie.rect.moveTopLeft(QPoint(0, 0));
-        QProxyStyle::drawComplexControl(control, &copie, &p, widget);
+    ajouteOption(ajoutePeintre(cle, painter) << qint64(control), *option)
+        << qint64(option->subControls) << qint64(option->activeSubControls);
+    if (barre)
+        cle << qint64(barre->orientation) << qint64(barre->minimum) << qint64(barre->maximum)
+            << qint64(barre->sliderPosition) << qint64(barre->sliderValue) << qint64(barre->singleStep)
+            << qint64(barre->pageStep) << qint64(barre->upsideDown);
+    else
+        cle << qint64(liste->editable) << qint64(liste->frame) << qint64(liste->iconSize.width())
+            << qint64(liste->iconSize.height());
+    dessineMemorise(painter, cle, option->rect.topLeft(), option->rect.size(), [&](QPainter& p) {
+        const auto dessineA = [&](auto copie) {
+            copie.rect.moveTopLeft(QPoint(0, 0));
+            QProxyStyle::drawComplexControl(control, &copie, &p, widget);
+        };
+        if (barre)
+            dessineA(QStyleOptionSlider(*barre));
+        else
+            dessineA(QStyleOptionComboBox(*liste));
     });
 }
 

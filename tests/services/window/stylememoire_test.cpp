@@ -6,6 +6,8 @@
 
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -167,6 +169,25 @@ private slots:
         QTest::newRow("calendrier") << calendrier << rien;
         QTest::newRow("calendrier, autre jour")
             << calendrier << Changement([](QWidget* w) { static_cast<QCalendarWidget*>(w)->setSelectedDate(QDate(2026, 12, 3)); });
+        const auto choix = Fabrique([] {
+            auto* c = new QComboBox;
+            c->addItems({QStringLiteral("Homme"), QStringLiteral("Femme")});
+            c->resize(100, 24);
+            return c;
+        });
+        QTest::newRow("liste déroulante") << choix << rien;
+        QTest::newRow("liste déroulante, autre choix")
+            << choix << Changement([](QWidget* w) { static_cast<QComboBox*>(w)->setCurrentIndex(1); });
+        QTest::newRow("liste déroulante grisée")
+            << choix << Changement([](QWidget* w) { w->setEnabled(false); });
+        const auto groupe = Fabrique([] {
+            auto* g = new QGroupBox(QStringLiteral("Résultats"));
+            g->resize(160, 100);
+            return g;
+        });
+        QTest::newRow("cadre de groupe") << groupe << rien;
+        QTest::newRow("cadre de groupe, agrandi")
+            << groupe << Changement([](QWidget* w) { w->resize(200, 120); });
         QTest::newRow("champ") << champ << rien;
         QTest::newRow("champ, texte changé")
             << champ << Changement([](QWidget* w) { static_cast<QLineEdit*>(w)->setText(QStringLiteral("Obèse")); });
