@@ -1,6 +1,7 @@
 #include "calculators/ruffier/ruffierdecor.h"
 
 #include <QPainter>
+#include <QPixmapCache>
 #include <QPainterPath>
 #include <QTimer>
 
@@ -29,7 +30,25 @@ bool CoeurAnime::isPlaying() const { return m_minuterie->isActive(); }
 
 void CoeurAnime::paintEvent(QPaintEvent*)
 {
-    QPainter p(this);
+    // Each image of a beat is drawn once for a size, then blitted: the heart
+    // beats several times a second, and shows at every opening.
+    const qreal ratio = devicePixelRatioF();
+    const QString cle = QStringLiteral("ruffier-coeur:%1x%2:%3:%4").arg(width()).arg(height()).arg(m_image).arg(ratio);
+    QPixmap image;
+    if (!QPixmapCache::find(cle, &image)) {
+        image = QPixmap(size() * ratio);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        dessineCoeur(p);
+        p.end();
+        QPixmapCache::insert(cle, image);
+    }
+    QPainter(this).drawPixmap(0, 0, image);
+}
+
+void CoeurAnime::dessineCoeur(QPainter& p) const
+{
     p.setRenderHint(QPainter::Antialiasing);
     // A quick swell on the first two images of each beat.
     const double echelle = m_image == 1 ? 1.0 : m_image == 2 ? 0.93 : 0.85;

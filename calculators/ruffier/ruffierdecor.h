@@ -7,6 +7,7 @@
 #include <QLineF>
 #include <QWidget>
 
+class QPainter;
 class QTimer;
 
 namespace tess::ruffier {
@@ -24,6 +25,7 @@ protected:
 
 private:
     QTimer* m_minuterie = nullptr;
+    void dessineCoeur(QPainter& p) const;
     int m_image = 0;
 };
 
