@@ -27,6 +27,8 @@ using tess::MessageAnswer;
 using tess::MessageButtons;
 using tess::MessageIcon;
 
+#include <algorithm>
+
 namespace {
 
 const QString kNomParDefaut = QStringLiteral("Nom examen");
@@ -49,16 +51,23 @@ std::optional<double> lireNombre(const std::optional<QString>& reponse)
 }
 
 // The list sorts its names as a French reader expects (accents, case).
-int positionTriee(const QListWidget& liste, const QString& nom)
+const QCollator& collation()
 {
-    static const QCollator collation = [] {
+    static const QCollator c = [] {
         QCollator c{QLocale(QLocale::French, QLocale::France)};
         c.setCaseSensitivity(Qt::CaseInsensitive);
         c.setNumericMode(true);
         return c;
     }();
+    return c;
+}
+
+// After the names it follows or equals: a name added later comes after the
+// tests of the same name already listed.
+int positionTriee(const QListWidget& liste, const QString& nom)
+{
     int position = liste.count();
-    while (position > 0 && collation.compare(liste.item(position - 1)->text(), nom) > 0) --position;
+    while (position > 0 && collation().compare(liste.item(position - 1)->text(), nom) > 0) --position;
     return position;
 }
 
@@ -143,9 +152,14 @@ void FrmBio::chargeListe()
         m_platform.messageBox(m_base->lastMessage(), MessageButtons::Ok, MessageIcon::Warning);
         return;
     }
-    Lst->setUpdatesEnabled(false);
-    for (const auto& ligne : lignes) insereTrie(*Lst, ligne.row.Item);
-    Lst->setUpdatesEnabled(true);
+    // Sorted once and added at once, in the order one insertion after the
+    // other gives (equal names keep the table's order).
+    QStringList noms;
+    noms.reserve(qsizetype(lignes.size()));
+    for (const auto& ligne : lignes) noms.append(ligne.row.Item);
+    std::stable_sort(noms.begin(), noms.end(),
+                     [](const QString& a, const QString& b) { return collation().compare(a, b) < 0; });
+    Lst->addItems(noms);
     Lst->setCurrentRow(-1);
     // Until a test is chosen the labels show the table's first row.
     if (!lignes.empty()) m_ligne = lignes.front();
