@@ -1,5 +1,7 @@
 #include "calculators/datecalc/frmdate.h"
 
+#include "calculators/datecalc/boutondate.h"
+
 #include "calculators/datecalc/datecalc_core.h"
 #include "lumenkit/lumenbutton.h"
 #include "platform/platform.h"
@@ -42,17 +44,9 @@ void couleurResultat(QLabel* l, bool valeur)
     l->setPalette(p);
 }
 
-// The date labels are push buttons drawn by a style sheet, which sets
-// their colours.
-void couleurResultat(QPushButton* b, bool valeur)
+void couleurResultat(tess::datecalc::BoutonDate* b, bool valeur)
 {
-    b->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid #202020; font-weight: bold; padding: 0;"
-                                    " background-color: %1; color: %2; }"
-                                    "QPushButton:focus { border: 2px solid #ffd700; }")
-                         .arg(fondResultat(valeur).name(), QGuiApplication::palette().color(QPalette::Text).name()));
-    QPalette p = b->palette();
-    p.setColor(QPalette::Window, fondResultat(valeur));
-    b->setPalette(p);
+    b->setCouleurs(fondResultat(valeur), QGuiApplication::palette().color(QPalette::Text));
 }
 
 }  // namespace
@@ -103,7 +97,7 @@ void FrmDate::Form_Load()
     setFixedSize(size());
     for (LumenButton* b : {CmdIni, CmdFerme}) b->setBackColor(Lumenkit::fromQColor(kFond));
     for (QWidget* w : std::initializer_list<QWidget*>{Cmd1, Cmd2, Cmd3, Cmd4}) w->hide();
-    for (QPushButton* b : {LblDate1, LblDate2, LblDate3}) couleurResultat(b, false);
+    for (tess::datecalc::BoutonDate* b : {LblDate1, LblDate2, LblDate3}) couleurResultat(b, false);
     for (QLabel* l : {LblJour, LblSemaine, LblAjout, LblRes}) couleurResultat(l, false);
     if (const QScreen* ecran = screen()) move(ecran->availableGeometry().center() - rect().center());
 }
@@ -116,7 +110,7 @@ void FrmDate::ecrit(QLabel* etiquette, const QString& texte)
     couleurResultat(etiquette, !texte.isEmpty());
 }
 
-void FrmDate::ecrit(QPushButton* etiquette, const QString& texte, bool valeur)
+void FrmDate::ecrit(tess::datecalc::BoutonDate* etiquette, const QString& texte, bool valeur)
 {
     etiquette->setText(texte);
     couleurResultat(etiquette, valeur);

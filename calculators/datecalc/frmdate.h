@@ -15,6 +15,9 @@
 class QCalendarWidget;
 class QLabel;
 class QPushButton;
+namespace tess::datecalc {
+class BoutonDate;
+}
 class QWindow;
 class LumenButton;
 
@@ -69,21 +72,21 @@ private:
     void calculeIntervalle();
     void decale(const QDate& base);
     void ecrit(QLabel* etiquette, const QString& texte);
-    void ecrit(QPushButton* etiquette, const QString& texte, bool valeur);
+    void ecrit(tess::datecalc::BoutonDate* etiquette, const QString& texte, bool valeur);
 
     tess::Platform& m_platform;
     tess::ShellServices& m_services;
 
     QLabel* Label1 = nullptr;
-    QPushButton* LblDate1 = nullptr;
+    tess::datecalc::BoutonDate* LblDate1 = nullptr;
     QLabel* Label3 = nullptr;
-    QPushButton* LblDate2 = nullptr;
+    tess::datecalc::BoutonDate* LblDate2 = nullptr;
     QLabel* Label4 = nullptr;
     QLabel* LblJour = nullptr;
     QLabel* Label5 = nullptr;
     QLabel* LblSemaine = nullptr;
     QLabel* Label2 = nullptr;
-    QPushButton* LblDate3 = nullptr;
+    tess::datecalc::BoutonDate* LblDate3 = nullptr;
     QLabel* LblAjout = nullptr;
     QLabel* LblRes = nullptr;
     // Hidden at opening: built once the window is painted or activated, or

@@ -3,6 +3,8 @@
 
 #include "calculators/datecalc/frmdate.h"
 
+#include "calculators/datecalc/boutondate.h"
+
 #include "lumenkit/controlfactory.h"
 #include "lumenkit/lumenbutton.h"
 #include "platform/twipsgeometry.h"
@@ -70,9 +72,10 @@ QLabel* resultat(QWidget* parent, const char* nom, const QString& texte, const Q
 // A label acting as a button: a flat push button, so that the keyboard
 // reaches it and screen readers announce it as a button, read by the date
 // it shows.
-QPushButton* etiquetteBouton(QWidget* parent, const char* nom, const QString& texte, const QString& nomAccessible)
+tess::datecalc::BoutonDate* etiquetteBouton(QWidget* parent, const char* nom, const QString& texte,
+                                            const QString& nomAccessible)
 {
-    auto* b = new QPushButton(texte, parent);
+    auto* b = new tess::datecalc::BoutonDate(texte, parent);
     b->setObjectName(QLatin1String(nom));
     tess::annonceBouton(*b, nomAccessible);
     b->setToolTip(nomAccessible);
