@@ -44,6 +44,14 @@ std::optional<QString> cleDuCadre(const QStyle& style, const QStyleOptionComboBo
 
 int ListeDeroulante::cadresDessines() { return g_cadresDessines; }
 
+// Without a minimum contents length, QComboBox computes its minimum size by
+// the very steps of its size hint (the widest item, the placeholder, the
+// style's margins); the hint is kept, so its result is reused.
+QSize ListeDeroulante::minimumSizeHint() const
+{
+    return minimumContentsLength() == 0 ? sizeHint() : QComboBox::minimumSizeHint();
+}
+
 // As QComboBox::paintEvent, with the frame taken from the cache.
 void ListeDeroulante::paintEvent(QPaintEvent*)
 {

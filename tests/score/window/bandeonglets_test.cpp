@@ -15,14 +15,15 @@ using Changement = std::function<void(QTabBar&)>;
 const QStringList kLegendes{QStringLiteral("Facteurs de risque\net LDL-C"), QStringLiteral("Score de\nFramingham"),
                             QStringLiteral("Risque CV\net HTA")};
 
+// As the window sets its strip: tabs at their own sizes.
 void remplis(QTabBar& bande)
 {
+    bande.setExpanding(false);
     for (const QString& legende : kLegendes) bande.addTab(legende);
 }
 
 QList<QRect> onglets(QTabBar& bande)
 {
-    bande.resize(bande.sizeHint());
     QList<QRect> rectangles;
     for (int i = 0; i < bande.count(); ++i) rectangles << bande.tabRect(i);
     return rectangles;

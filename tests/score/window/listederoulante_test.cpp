@@ -96,6 +96,37 @@ private slots:
         QCOMPARE(image(*paire.liste), image(*paire.temoin));
     }
 
+    // The sizes the layouts read, as a plain list gives them.
+    void memesTailles_data()
+    {
+        QTest::addColumn<Reglage>("regle");
+        QTest::newRow("sans éléments") << Reglage([](QComboBox& l) { l.clear(); });
+        QTest::newRow("deux éléments") << Reglage([](QComboBox&) {});
+        QTest::newRow("un élément long") << Reglage([](QComboBox& l) {
+            l.addItem(QStringLiteral("Maladie cardiovasculaire ou rénale associée"));
+        });
+        QTest::newRow("texte d'attente") << Reglage([](QComboBox& l) {
+            l.setPlaceholderText(QStringLiteral("Choisir dans la liste"));
+        });
+        QTest::newRow("longueur minimale") << Reglage([](QComboBox& l) {
+            l.addItem(QStringLiteral("Atteinte des organes cibles"));
+            l.setMinimumContentsLength(3);
+        });
+        QTest::newRow("police grasse") << Reglage([](QComboBox& l) {
+            QFont police = l.font();
+            police.setBold(true);
+            l.setFont(police);
+        });
+    }
+
+    void memesTailles()
+    {
+        QFETCH(Reglage, regle);
+        Paire paire(regle);
+        QCOMPARE(paire.liste->sizeHint(), paire.temoin->sizeHint());
+        QCOMPARE(paire.liste->minimumSizeHint(), paire.temoin->minimumSizeHint());
+    }
+
     // Five alike lists on a page: the style draws one frame, not five.
     void listesPareillesUnSeulDessin()
     {
