@@ -3,6 +3,7 @@
 // and alike lists must share one drawing.
 #include "score/window/listederoulante.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QFrame>
 #include <QImage>
@@ -125,6 +126,20 @@ private slots:
         Paire paire(regle);
         QCOMPARE(paire.liste->sizeHint(), paire.temoin->sizeHint());
         QCOMPARE(paire.liste->minimumSizeHint(), paire.temoin->minimumSizeHint());
+    }
+
+    // A screen reader reads a list as it reads a plain one: a combo box
+    // with its choice as value and its items.
+    void luParLeLecteurDEcran()
+    {
+        Paire paire([](QComboBox& l) { l.setCurrentIndex(1); });
+        QAccessibleInterface* liste = QAccessible::queryAccessibleInterface(paire.liste);
+        QAccessibleInterface* temoin = QAccessible::queryAccessibleInterface(paire.temoin);
+        QVERIFY(liste && temoin);
+        QCOMPARE(liste->role(), QAccessible::ComboBox);
+        QCOMPARE(liste->text(QAccessible::Value), QStringLiteral("Oui"));
+        QCOMPARE(liste->childCount(), temoin->childCount());
+        QCOMPARE(liste->actionInterface() != nullptr, temoin->actionInterface() != nullptr);
     }
 
     // Five alike lists on a page: the style draws one frame, not five.
