@@ -2,9 +2,11 @@
 // beside an empty Qt Widgets window built the same way. Each program
 // writes "peint" on its standard output at its first paint; the time is
 // taken from the spawn to that line. Run under a display (Xvfb) or with
-// QT_QPA_PLATFORM=offscreen.
+// QT_QPA_PLATFORM=offscreen. Memory is each process's peak resident size
+// (it quits right after its paint), as the system counts it at its end.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -13,8 +15,10 @@
 #include <set>
 #include <spawn.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 extern char** environ;
 
@@ -46,8 +50,10 @@ Bibliotheques bibliotheques(pid_t pid)
 
 // Spawns `programme` and returns the seconds until it wrote its line, or a
 // negative value when it failed. `charge`, when given, receives what the
-// program had loaded once painted, read after the time is taken.
-double demarre(const char* programme, const std::string& dossier, Bibliotheques* charge = nullptr)
+// program had loaded once painted, read after the time is taken;
+// `memoireKo` its peak resident size.
+double demarre(const char* programme, const std::string& dossier, Bibliotheques* charge = nullptr,
+               long* memoireKo = nullptr)
 {
     int tube[2];
     if (pipe(tube) != 0) return -1;
@@ -76,7 +82,9 @@ double demarre(const char* programme, const std::string& dossier, Bibliotheques*
     if (charge) *charge = bibliotheques(pid);
     close(tube[0]);
     int etat = 0;
-    waitpid(pid, &etat, 0);
+    rusage usage{};
+    wait4(pid, &etat, 0, &usage);
+    if (memoireKo) *memoireKo = usage.ru_maxrss;
     if (lu.find("peint") == std::string::npos) return -1;
     return std::chrono::duration<double>(fin - debut).count();
 }
@@ -127,8 +135,16 @@ void BM_BibliothequesScore(benchmark::State& state)
 }
 BENCHMARK(BM_BibliothequesScore)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+double mediane(std::vector<long> v)
+{
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? double(v[n / 2]) : (double(v[n / 2 - 1]) + double(v[n / 2])) / 2;
+}
+
 // Both programs in turn, so that a change of the machine's load weighs on
-// both alike; the counter "rapport" is score's time over the empty window's.
+// both alike; the counter "rapport" is score's time over the empty window's,
+// "rapport_memoire" score's median peak resident size over the empty window's.
 void BM_DemarrageAlterne(benchmark::State& state)
 {
     setenv("TESSALINE_QUITTER_APRES_AFFICHAGE", "1", 1);
@@ -136,9 +152,13 @@ void BM_DemarrageAlterne(benchmark::State& state)
     std::filesystem::create_directories(dossier);
     double totalScore = 0;
     double totalVide = 0;
+    std::vector<long> memoiresScore, memoiresVide;
     for (auto _ : state) {
-        const double vide = demarre(TESS_FENETRE_VIDE_EXE, dossier.string());
-        const double score = demarre(TESS_SCORE_EXE, dossier.string());
+        long memoireVide = 0, memoireScore = 0;
+        const double vide = demarre(TESS_FENETRE_VIDE_EXE, dossier.string(), nullptr, &memoireVide);
+        const double score = demarre(TESS_SCORE_EXE, dossier.string(), nullptr, &memoireScore);
+        memoiresVide.push_back(memoireVide);
+        memoiresScore.push_back(memoireScore);
         if (vide < 0 || score < 0) {
             state.SkipWithError("un programme n'a pas peint sa fenêtre");
             break;
@@ -150,6 +170,11 @@ void BM_DemarrageAlterne(benchmark::State& state)
     if (totalVide > 0) {
         state.counters["fenetre_vide_ms"] = 1000 * totalVide / static_cast<double>(state.iterations());
         state.counters["rapport"] = totalScore / totalVide;
+    }
+    if (!memoiresVide.empty() && mediane(memoiresVide) > 0) {
+        state.counters["memoire_vide_ko"] = mediane(memoiresVide);
+        state.counters["memoire_score_ko"] = mediane(memoiresScore);
+        state.counters["rapport_memoire"] = mediane(memoiresScore) / mediane(memoiresVide);
     }
 }
 void BM_DemarrageFenetreVide(benchmark::State& state) { mesure(state, TESS_FENETRE_VIDE_EXE); }

@@ -3,6 +3,7 @@
 #include "services/window/annonce.h"
 
 #include "score/window/couleurs.h"
+#include "score/window/listederoulante.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -16,7 +17,7 @@ QString depuisUtf8(std::string_view texte) { return QString::fromUtf8(texte.data
 
 QComboBox* listeDeroulante(const char* nom, listes::Items items, QWidget* parent)
 {
-    auto* liste = new QComboBox(parent);
+    auto* liste = new ListeDeroulante(parent);
     liste->setObjectName(QString::fromLatin1(nom));
     liste->setEditable(false);
     remplis(liste, items);

@@ -1,0 +1,95 @@
+#include "score/window/listederoulante.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+
+#include <optional>
+
+namespace tess::score {
+namespace {
+
+int g_cadresDessines = 0;
+
+// The key of a frame's look: everything the style's drawing of a
+// non-editable list reads, the colours included (all of them, every group).
+// None when a colour is a pattern or a picture, which is drawn each time.
+std::optional<QString> cleDuCadre(const QStyle& style, const QStyleOptionComboBox& option, qreal ratio)
+{
+    QString cle = QStringLiteral("tess-score-liste-%1-%2-%3-%4-%5-%6-%7x%8-%9")
+                      .arg(style.name())
+                      .arg(uint(option.state), 0, 16)
+                      .arg(int(option.direction))
+                      .arg(uint(option.subControls), 0, 16)
+                      .arg(uint(option.activeSubControls), 0, 16)
+                      .arg(int(option.editable) * 2 + int(option.frame))
+                      .arg(option.rect.width())
+                      .arg(option.rect.height())
+                      .arg(ratio);
+    for (int groupe = 0; groupe < int(QPalette::NColorGroups); ++groupe) {
+        for (int role = 0; role < int(QPalette::NColorRoles); ++role) {
+            const QBrush& pinceau =
+                option.palette.brush(QPalette::ColorGroup(groupe), QPalette::ColorRole(role));
+            if (pinceau.style() != Qt::SolidPattern && pinceau.style() != Qt::NoBrush) return std::nullopt;
+            cle += QLatin1Char('-') + QString::number(pinceau.color().rgba64(), 16);
+        }
+    }
+    return cle;
+}
+
+}  // namespace
+
+int ListeDeroulante::cadresDessines() { return g_cadresDessines; }
+
+// Without a minimum contents length, QComboBox computes its minimum size by
+// the very steps of its size hint (the widest item, the placeholder, the
+// style's margins); the hint is kept, so its result is reused.
+QSize ListeDeroulante::minimumSizeHint() const
+{
+    return minimumContentsLength() == 0 ? sizeHint() : QComboBox::minimumSizeHint();
+}
+
+// As QComboBox::paintEvent, with the frame taken from the cache.
+void ListeDeroulante::paintEvent(QPaintEvent*)
+{
+    QStylePainter peintre(this);
+    peintre.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+
+    // The style draws the frame at the widget's place; the copy is drawn at
+    // the origin of a transparent picture, then laid where the style would
+    // have drawn it: the same pixels.
+    const qreal ratio = qApp->devicePixelRatio();
+    const std::optional<QString> cle = option.editable ? std::nullopt : cleDuCadre(*style(), option, ratio);
+    QPixmap cadre;
+    if (!cle || !QPixmapCache::find(*cle, &cadre)) {
+        ++g_cadresDessines;
+        if (!cle) {
+            peintre.drawComplexControl(QStyle::CC_ComboBox, option);
+        } else {
+            cadre = QPixmap(option.rect.size() * ratio);
+            cadre.setDevicePixelRatio(ratio);
+            cadre.fill(Qt::transparent);
+            QStyleOptionComboBox aLOrigine = option;
+            aLOrigine.rect.moveTopLeft(QPoint(0, 0));
+            QPainter copie(&cadre);
+            copie.setPen(peintre.pen());
+            style()->drawComplexControl(QStyle::CC_ComboBox, &aLOrigine, &copie, this);
+            copie.end();
+            QPixmapCache::insert(*cle, cadre);
+        }
+    }
+    if (cle) peintre.drawPixmap(option.rect.topLeft(), cadre);
+
+    if (currentIndex() < 0 && !placeholderText().isEmpty()) {
+        option.palette.setBrush(QPalette::ButtonText, option.palette.placeholderText());
+        option.currentText = placeholderText();
+    }
+    peintre.drawControl(QStyle::CE_ComboBoxLabel, option);
+}
+
+}  // namespace tess::score
