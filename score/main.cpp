@@ -7,6 +7,7 @@
 #include "platform/qtplatform.h"
 #include "score/window/frmscore.h"
 #include "score/window/gardepressepapiers.h"
+#include "services/window/stylememoire.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -55,6 +56,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("score"));
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     tess::installFrenchTranslation(application);
+    tess::installeStyleMemoire(application);
 
     const tess::ProgramFolderChoice dossier = tess::resolveProgramFolder();
     if (!dossier.ok()) {
