@@ -102,11 +102,15 @@ Ouverte seule(QWidget* w)
             }};
 }
 
-Ouverte pageScore(int onglet)
+Ouverte pageScore() { return seule(new tess::score::FrmScore(contexte().platform)); }
+
+// The page a score window opens on, written before the clock starts.
+std::function<void()> surLaPage(int onglet)
 {
-    contexte().ecris(QStringLiteral("score.ini"), std::to_string(onglet) + "\r\n");
-    contexte().ecris(QStringLiteral("Mess.cfg"), "1\r\n");  // no notice at closing
-    return seule(new tess::score::FrmScore(contexte().platform));
+    return [onglet] {
+        contexte().ecris(QStringLiteral("score.ini"), std::to_string(onglet) + "\r\n");
+        contexte().ecris(QStringLiteral("Mess.cfg"), "1\r\n");  // no notice at closing
+    };
 }
 
 Ouverte notesAutocollantes()
@@ -123,6 +127,7 @@ Ouverte notesAutocollantes()
 struct Fenetre {
     const char* nom;
     std::function<Ouverte()> ouvre;
+    std::function<void()> prepare = [] {};  // untimed, before each opening
 };
 
 template <typename F>
@@ -148,10 +153,10 @@ const std::vector<Fenetre>& fenetres()
         {"FrmAP", [] { return seule(new tess::postit::FrmAP(QPixmap(43, 43))); }},
         {"FrmApro", [] { return seule(new FrmApro(contexte().platform, false, {1, 0, 0})); }},
         {"FrmAbout_Lumenkit", [] { return seule(new FrmAbout); }},
-        {"score_LDL", [] { return pageScore(1); }},
-        {"score_Framingham", [] { return pageScore(2); }},
-        {"score_insuffisance", [] { return pageScore(3); }},
-        {"score_HTA", [] { return pageScore(4); }},
+        {"score_LDL", pageScore, surLaPage(1)},
+        {"score_Framingham", pageScore, surLaPage(2)},
+        {"score_insuffisance", pageScore, surLaPage(3)},
+        {"score_HTA", pageScore, surLaPage(4)},
         {"score_FrmMessage", [] { return seule(new tess::score::FrmMessage(contexte().platform)); }},
     };
     return liste;
@@ -212,6 +217,7 @@ double mediane(std::vector<double> v)
 void mesure(benchmark::State& state, const Fenetre& f)
 {
     QSize taille;
+    f.prepare();
     if (ouvreEtMesure(f.ouvre, &taille) < 0) {  // once, unmeasured: files read, size known
         state.SkipWithError("fenêtre jamais peinte");
         return;
@@ -223,6 +229,7 @@ void mesure(benchmark::State& state, const Fenetre& f)
     };
     std::vector<double> temps, vides;
     for (auto _ : state) {
+        f.prepare();
         const double s = ouvreEtMesure(f.ouvre);
         const double v = ouvreEtMesure(dialogueVide);
         if (s < 0 || v < 0) {
