@@ -4,6 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <memory>
 
 namespace tess::notes {
 namespace {
@@ -68,34 +72,92 @@ std::array<std::string, 256> tableCles()
     return cles;
 }
 
-// Appends the key of `octets` to `cle`.
-void ajouteCle(std::string& cle, std::string_view octets)
+// The key letters of each byte in a flat form, the list computing
+// thousands of keys at each opening: the first letter in the low byte, the
+// second one (if any) above it, their count above both.
+const std::array<std::uint32_t, 256>& lettresPlates()
 {
-    // Built once in a flat form: the list computes thousands of keys at
-    // each opening, and one append per byte cost more than the sort.
-    struct Lettres {
-        char octets[2];
-        unsigned char longueur;
-    };
     static const auto plates = [] {
-        std::array<Lettres, 256> table{};
+        std::array<std::uint32_t, 256> table{};
         const auto cles = tableCles();
         for (std::size_t b = 0; b < 256; ++b) {
-            table[b].longueur = static_cast<unsigned char>(cles[b].size());
-            for (std::size_t i = 0; i < cles[b].size(); ++i) table[b].octets[i] = cles[b][i];
+            const std::string& cle = cles[b];
+            for (std::size_t i = 0; i < cle.size(); ++i)
+                table[b] |= std::uint32_t(static_cast<unsigned char>(cle[i])) << (8 * i);
+            table[b] |= std::uint32_t(cle.size()) << 16;
         }
         return table;
     }();
-    std::size_t fin = cle.size();
-    cle.resize(fin + octets.size() * 2);
-    for (const char c : octets) {
-        const Lettres& l = plates[static_cast<unsigned char>(c)];
-        cle[fin] = l.octets[0];
-        cle[fin + 1] = l.octets[1];
-        fin += l.longueur;
-    }
-    cle.resize(fin);
+    return plates;
 }
+
+// Writes the key of `octets` at `sortie` (room for two letters a byte);
+// returns the end of what it wrote.
+char* ecritCle(char* sortie, std::string_view octets)
+{
+    const std::uint32_t* plates = lettresPlates().data();
+    for (const char c : octets) {
+        const std::uint32_t l = plates[static_cast<unsigned char>(c)];
+        sortie[0] = static_cast<char>(l);
+        sortie[1] = static_cast<char>(l >> 8);
+        sortie += l >> 16;
+    }
+    return sortie;
+}
+
+// The same key, eight bytes at a time where they are all ASCII (most
+// titles): there the key is the byte itself, a-z put in capitals.
+char* ecritCleParHuit(char* sortie, std::string_view octets)
+{
+    constexpr std::uint64_t kUns = 0x0101010101010101;
+    constexpr std::uint64_t kHauts = 0x80 * kUns;
+    std::size_t i = 0;
+    for (; i + 8 <= octets.size(); i += 8) {
+        std::uint64_t huit;
+        std::memcpy(&huit, octets.data() + i, 8);
+        if (huit & kHauts) {
+            sortie = ecritCle(sortie, octets.substr(i, 8));
+            continue;
+        }
+        // Each byte below 0x80, so no sum carries into the next byte: the
+        // high bit of (b + 0x80 - 'a') says b >= 'a', that of
+        // (b + 0x80 - 'z' - 1) says b > 'z'.
+        const std::uint64_t minuscules = (huit + (0x80 - 'a') * kUns) & ~(huit + (0x80 - 'z' - 1) * kUns) & kHauts;
+        huit -= minuscules >> 2;  // 0x20 off each small letter
+        std::memcpy(sortie, &huit, 8);
+        sortie += 8;
+    }
+    return ecritCle(sortie, octets.substr(i));
+}
+
+// Appends the key of `octets` to `cle`.
+void ajouteCle(std::string& cle, std::string_view octets)
+{
+    const std::size_t debut = cle.size();
+    cle.resize(debut + octets.size() * 2);
+    cle.resize(std::size_t(ecritCle(cle.data() + debut, octets) - cle.data()));
+}
+
+// The first 16 bytes of a key as two numbers that compare as the bytes do,
+// zeros past its end: when two keys' numbers differ, they order the keys;
+// when they are equal, the whole keys must be compared.
+struct Prefixe {
+    std::uint64_t haut = 0, bas = 0;
+    explicit Prefixe(std::string_view cle)
+    {
+        unsigned char octets[16] = {};
+        std::memcpy(octets, cle.data(), std::min<std::size_t>(cle.size(), sizeof octets));
+        haut = grandBoutiste(octets);
+        bas = grandBoutiste(octets + 8);
+    }
+    static std::uint64_t grandBoutiste(const unsigned char* octets)
+    {
+        std::uint64_t n;
+        std::memcpy(&n, octets, sizeof n);
+        if constexpr (std::endian::native == std::endian::little) n = __builtin_bswap64(n);
+        return n;
+    }
+};
 
 }  // namespace
 
@@ -158,29 +220,34 @@ std::string_view sansEspacesAutour(std::string_view texte)
 std::vector<std::size_t> ordreAlphabetique(const std::vector<std::string_view>& titres)
 {
     // Every key end to end in one buffer: one allocation, not one per title.
-    std::string cles;
-    cles.reserve(titres.size() * 2 * kLargeurTitre + 2 * kLargeurTitre);
+    std::size_t place = 0;
+    for (const std::string_view titre : titres) place += 2 * titre.size();
+    const std::unique_ptr<char[]> cles(new char[place]);
     std::vector<std::size_t> debuts;
     debuts.reserve(titres.size() + 1);
+    char* fin = cles.get();
     for (const std::string_view titre : titres) {
-        debuts.push_back(cles.size());
-        ajouteCle(cles, titre);
+        debuts.push_back(std::size_t(fin - cles.get()));
+        fin = ecritCleParHuit(fin, titre);
     }
-    debuts.push_back(cles.size());
-    // Sorted side by side with its key and title (no indirection at each
-    // comparison); the index breaks the ties, so equal titles keep their
-    // file order as a stable sort would.
+    debuts.push_back(std::size_t(fin - cles.get()));
+    const auto cle = [&](std::size_t i) { return std::string_view(cles.get() + debuts[i], debuts[i + 1] - debuts[i]); };
+    // Sorted by the first bytes of the key, held beside the index (no
+    // indirection at most comparisons); the whole key, then the title, then
+    // the index break the ties, so equal titles keep their file order as a
+    // stable sort would.
     struct Ligne {
-        std::string_view cle, titre;
+        Prefixe prefixe;
         std::size_t indice;
     };
     std::vector<Ligne> lignes;
     lignes.reserve(titres.size());
-    for (std::size_t i = 0; i < titres.size(); ++i)
-        lignes.push_back({std::string_view(cles).substr(debuts[i], debuts[i + 1] - debuts[i]), titres[i], i});
-    std::sort(lignes.begin(), lignes.end(), [](const Ligne& a, const Ligne& b) {
-        if (const int c = a.cle.compare(b.cle); c != 0) return c < 0;
-        if (const int c = a.titre.compare(b.titre); c != 0) return c < 0;
+    for (std::size_t i = 0; i < titres.size(); ++i) lignes.push_back({Prefixe(cle(i)), i});
+    std::sort(lignes.begin(), lignes.end(), [&](const Ligne& a, const Ligne& b) {
+        if (a.prefixe.haut != b.prefixe.haut) return a.prefixe.haut < b.prefixe.haut;
+        if (a.prefixe.bas != b.prefixe.bas) return a.prefixe.bas < b.prefixe.bas;
+        if (const int c = cle(a.indice).compare(cle(b.indice)); c != 0) return c < 0;
+        if (const int c = titres[a.indice].compare(titres[b.indice]); c != 0) return c < 0;
         return a.indice < b.indice;
     });
     std::vector<std::size_t> ordre;

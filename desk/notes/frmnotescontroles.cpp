@@ -3,6 +3,7 @@
 
 #include "desk/notes/frmnotes.h"
 
+#include "desk/notes/modeletitres.h"
 #include "lumenkit/colorref.h"
 #include "lumenkit/controlfactory.h"
 #include "lumenkit/lumenbutton.h"
@@ -12,7 +13,7 @@
 
 #include <QIcon>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QStyledItemDelegate>
 
@@ -39,7 +40,7 @@ constexpr Place kCmdExit{7320, 4920, 600, 600};
 const QColor kFondListe(255, 250, 230);
 const QColor kJaunePale(255, 255, 192);
 
-// The items hold the 40-character titles, padded with spaces: the padding
+// The lines hold the 40-character titles, padded with spaces: the padding
 // is not drawn, so that only a title too long for the list is shortened
 // with "…".
 class TitreSansRemplissage : public QStyledItemDelegate {
@@ -77,8 +78,10 @@ LumenButton* creeBouton(QWidget* parent, const char* nom, const QString& legende
 
 void frmNotes::createControls()
 {
-    LstNotes = new QListWidget(this);
+    LstNotes = new QListView(this);
     LstNotes->setObjectName(QStringLiteral("LstNotes"));
+    m_titres = new tess::notes::ModeleTitres(LstNotes);
+    LstNotes->setModel(m_titres);
     LstNotes->setAccessibleName(QStringLiteral("Liste des notes"));
     LstNotes->setUniformItemSizes(true);
     LstNotes->setSelectionMode(QAbstractItemView::SingleSelection);

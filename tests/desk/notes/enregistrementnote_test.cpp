@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
+#include <random>
+
 using namespace tess::notes;
 
 namespace {
@@ -110,5 +114,37 @@ INSTANTIATE_TEST_SUITE_P(
                     // Both letters of the ligature count: "OEIL" before "OF".
                     CasOrdre{"ligature_epelee_en_entier", {"Of", "\x9C" "il", "Od"}, {2, 1, 0}}),
     [](const auto& info) { return std::string(info.param.nom); });
+
+// The order compares the first letters of the keys apart from the rest:
+// titles sharing long beginnings, a ligature astride the 16th letter of
+// the key, bytes below the space, titles shorter than that beginning, must
+// still come in the order of their whole keys, then of their bytes, then
+// of the file.
+TEST(Ordre, CelleDesClesEntieresSurDesTitresQuiSeRessemblent)
+{
+    const std::vector<std::string> morceaux{"Patient ", "PATIENT ", "patient ", "\x9C", "OE", "oe", "\xC9", "E",
+                                            "e", "\xDF", "SS", "ss", " ", "\x01", std::string(1, '\0'), "\x1F",
+                                            "a", "z", "0", "9", "-"};
+    std::mt19937 hasard(20261216);
+    std::vector<std::string> titres;
+    for (int n = 0; n < 3000; ++n) {
+        std::string titre;
+        while (titre.size() < 40) titre += morceaux[hasard() % morceaux.size()];
+        titre.resize(hasard() % 3 == 0 ? 40 : 14 + hasard() % 26);
+        if (hasard() % 3 == 0)
+            titre.resize(hasard() % 20);  // unpadded, shorter than the compared beginning
+        else
+            titre.resize(40, ' ');
+        titres.push_back(titre);
+        if (hasard() % 4 == 0) titres.push_back(titre);  // the same title further on
+    }
+    std::vector<std::size_t> attendu(titres.size());
+    std::iota(attendu.begin(), attendu.end(), std::size_t{0});
+    std::stable_sort(attendu.begin(), attendu.end(), [&](std::size_t a, std::size_t b) {
+        const std::string ca = cleSansAccents(titres[a]), cb = cleSansAccents(titres[b]);
+        return ca != cb ? ca < cb : titres[a] < titres[b];
+    });
+    EXPECT_EQ(ordreAlphabetique(titres), attendu);
+}
 
 }  // namespace
