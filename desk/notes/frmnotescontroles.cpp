@@ -12,6 +12,7 @@
 #include "services/window/annonce.h"
 
 #include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QListView>
 #include <QPlainTextEdit>
@@ -56,6 +57,14 @@ protected:
         option->text.truncate(fin);
     }
 };
+
+// The exit button's picture, drawn from its SVG once per program rather
+// than at each opening (kept as an image, which outlives the application).
+QPixmap imageDeSortie()
+{
+    static const QImage image = QIcon(QStringLiteral(":/notes/quitter.svg")).pixmap(QSize(32, 32)).toImage();
+    return QPixmap::fromImage(image);
+}
 
 LumenButton* creeBouton(QWidget* parent, const char* nom, const QString& legende, const QString& bulle)
 {
@@ -152,7 +161,7 @@ void frmNotes::createControls()
     const Lumenkit::PropertyBag sacSortie{
         {QStringLiteral("Style"), int(Lumenkit::Image)},
         {QStringLiteral("Caption"), QString()},
-        {QStringLiteral("Picture"), QIcon(QStringLiteral(":/notes/quitter.svg")).pixmap(QSize(32, 32))},
+        {QStringLiteral("Picture"), imageDeSortie()},
     };
     cmdExit = Lumenkit::createButton(sacSortie, this);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
