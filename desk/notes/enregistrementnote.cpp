@@ -4,10 +4,7 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
-#include <cstring>
-#include <memory>
 
 namespace tess::notes {
 namespace {
@@ -91,8 +88,16 @@ const std::array<std::uint32_t, 256>& lettresPlates()
     return plates;
 }
 
-// Writes the key of `octets` at `sortie` (room for two letters a byte);
-// returns the end of what it wrote.
+// Appends the key of `octets` to `cle`.
+void ajouteCle(std::string& cle, std::string_view octets)
+{
+    const std::size_t debut = cle.size();
+    cle.resize(debut + octets.size() * 2);
+    cle.resize(std::size_t(ecritCle(cle.data() + debut, octets) - cle.data()));
+}
+
+}  // namespace
+
 char* ecritCle(char* sortie, std::string_view octets)
 {
     const std::uint32_t* plates = lettresPlates().data();
@@ -104,62 +109,6 @@ char* ecritCle(char* sortie, std::string_view octets)
     }
     return sortie;
 }
-
-// The same key, eight bytes at a time where they are all ASCII (most
-// titles): there the key is the byte itself, a-z put in capitals.
-char* ecritCleParHuit(char* sortie, std::string_view octets)
-{
-    constexpr std::uint64_t kUns = 0x0101010101010101;
-    constexpr std::uint64_t kHauts = 0x80 * kUns;
-    std::size_t i = 0;
-    for (; i + 8 <= octets.size(); i += 8) {
-        std::uint64_t huit;
-        std::memcpy(&huit, octets.data() + i, 8);
-        if (huit & kHauts) {
-            sortie = ecritCle(sortie, octets.substr(i, 8));
-            continue;
-        }
-        // Each byte below 0x80, so no sum carries into the next byte: the
-        // high bit of (b + 0x80 - 'a') says b >= 'a', that of
-        // (b + 0x80 - 'z' - 1) says b > 'z'.
-        const std::uint64_t minuscules = (huit + (0x80 - 'a') * kUns) & ~(huit + (0x80 - 'z' - 1) * kUns) & kHauts;
-        huit -= minuscules >> 2;  // 0x20 off each small letter
-        std::memcpy(sortie, &huit, 8);
-        sortie += 8;
-    }
-    return ecritCle(sortie, octets.substr(i));
-}
-
-// Appends the key of `octets` to `cle`.
-void ajouteCle(std::string& cle, std::string_view octets)
-{
-    const std::size_t debut = cle.size();
-    cle.resize(debut + octets.size() * 2);
-    cle.resize(std::size_t(ecritCle(cle.data() + debut, octets) - cle.data()));
-}
-
-// The first 16 bytes of a key as two numbers that compare as the bytes do,
-// zeros past its end: when two keys' numbers differ, they order the keys;
-// when they are equal, the whole keys must be compared.
-struct Prefixe {
-    std::uint64_t haut = 0, bas = 0;
-    explicit Prefixe(std::string_view cle)
-    {
-        unsigned char octets[16] = {};
-        std::memcpy(octets, cle.data(), std::min<std::size_t>(cle.size(), sizeof octets));
-        haut = grandBoutiste(octets);
-        bas = grandBoutiste(octets + 8);
-    }
-    static std::uint64_t grandBoutiste(const unsigned char* octets)
-    {
-        std::uint64_t n;
-        std::memcpy(&n, octets, sizeof n);
-        if constexpr (std::endian::native == std::endian::little) n = __builtin_bswap64(n);
-        return n;
-    }
-};
-
-}  // namespace
 
 std::string encodeEnregistrement(const Note& note)
 {
@@ -215,50 +164,6 @@ std::string_view sansEspacesAutour(std::string_view texte)
     if (debut == std::string_view::npos) return {};
     const auto fin = texte.find_last_not_of(' ');
     return texte.substr(debut, fin - debut + 1);
-}
-
-std::vector<std::size_t> ordreAlphabetique(const std::vector<std::string_view>& titres)
-{
-    // Every key end to end in one buffer: one allocation, not one per title.
-    std::size_t place = 0;
-    for (const std::string_view titre : titres) place += 2 * titre.size();
-    const std::unique_ptr<char[]> cles(new char[place]);
-    std::vector<std::size_t> debuts;
-    debuts.reserve(titres.size() + 1);
-    char* fin = cles.get();
-    for (const std::string_view titre : titres) {
-        debuts.push_back(std::size_t(fin - cles.get()));
-        fin = ecritCleParHuit(fin, titre);
-    }
-    debuts.push_back(std::size_t(fin - cles.get()));
-    const auto cle = [&](std::size_t i) { return std::string_view(cles.get() + debuts[i], debuts[i + 1] - debuts[i]); };
-    // Sorted by the first bytes of the key, held beside the index (no
-    // indirection at most comparisons); the whole key, then the title, then
-    // the index break the ties, so equal titles keep their file order as a
-    // stable sort would.
-    struct Ligne {
-        Prefixe prefixe;
-        std::size_t indice;
-    };
-    std::vector<Ligne> lignes;
-    lignes.reserve(titres.size());
-    for (std::size_t i = 0; i < titres.size(); ++i) lignes.push_back({Prefixe(cle(i)), i});
-    std::sort(lignes.begin(), lignes.end(), [&](const Ligne& a, const Ligne& b) {
-        if (a.prefixe.haut != b.prefixe.haut) return a.prefixe.haut < b.prefixe.haut;
-        if (a.prefixe.bas != b.prefixe.bas) return a.prefixe.bas < b.prefixe.bas;
-        if (const int c = cle(a.indice).compare(cle(b.indice)); c != 0) return c < 0;
-        if (const int c = titres[a.indice].compare(titres[b.indice]); c != 0) return c < 0;
-        return a.indice < b.indice;
-    });
-    std::vector<std::size_t> ordre;
-    ordre.reserve(lignes.size());
-    for (const Ligne& l : lignes) ordre.push_back(l.indice);
-    return ordre;
-}
-
-std::vector<std::size_t> ordreAlphabetique(const std::vector<std::string>& titres)
-{
-    return ordreAlphabetique(std::vector<std::string_view>(titres.begin(), titres.end()));
 }
 
 }  // namespace tess::notes
