@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace tess::notes {
 namespace {
@@ -68,36 +69,46 @@ std::array<std::string, 256> tableCles()
     return cles;
 }
 
-// Appends the key of `octets` to `cle`.
-void ajouteCle(std::string& cle, std::string_view octets)
+// The key letters of each byte in a flat form, the list computing
+// thousands of keys at each opening: the first letter in the low byte, the
+// second one (if any) above it, their count above both.
+const std::array<std::uint32_t, 256>& lettresPlates()
 {
-    // Built once in a flat form: the list computes thousands of keys at
-    // each opening, and one append per byte cost more than the sort.
-    struct Lettres {
-        char octets[2];
-        unsigned char longueur;
-    };
     static const auto plates = [] {
-        std::array<Lettres, 256> table{};
+        std::array<std::uint32_t, 256> table{};
         const auto cles = tableCles();
         for (std::size_t b = 0; b < 256; ++b) {
-            table[b].longueur = static_cast<unsigned char>(cles[b].size());
-            for (std::size_t i = 0; i < cles[b].size(); ++i) table[b].octets[i] = cles[b][i];
+            const std::string& cle = cles[b];
+            for (std::size_t i = 0; i < cle.size(); ++i)
+                table[b] |= std::uint32_t(static_cast<unsigned char>(cle[i])) << (8 * i);
+            table[b] |= std::uint32_t(cle.size()) << 16;
         }
         return table;
     }();
-    std::size_t fin = cle.size();
-    cle.resize(fin + octets.size() * 2);
-    for (const char c : octets) {
-        const Lettres& l = plates[static_cast<unsigned char>(c)];
-        cle[fin] = l.octets[0];
-        cle[fin + 1] = l.octets[1];
-        fin += l.longueur;
-    }
-    cle.resize(fin);
+    return plates;
+}
+
+// Appends the key of `octets` to `cle`.
+void ajouteCle(std::string& cle, std::string_view octets)
+{
+    const std::size_t debut = cle.size();
+    cle.resize(debut + octets.size() * 2);
+    cle.resize(std::size_t(ecritCle(cle.data() + debut, octets) - cle.data()));
 }
 
 }  // namespace
+
+char* ecritCle(char* sortie, std::string_view octets)
+{
+    const std::uint32_t* plates = lettresPlates().data();
+    for (const char c : octets) {
+        const std::uint32_t l = plates[static_cast<unsigned char>(c)];
+        sortie[0] = static_cast<char>(l);
+        sortie[1] = static_cast<char>(l >> 8);
+        sortie += l >> 16;
+    }
+    return sortie;
+}
 
 std::string encodeEnregistrement(const Note& note)
 {
@@ -153,45 +164,6 @@ std::string_view sansEspacesAutour(std::string_view texte)
     if (debut == std::string_view::npos) return {};
     const auto fin = texte.find_last_not_of(' ');
     return texte.substr(debut, fin - debut + 1);
-}
-
-std::vector<std::size_t> ordreAlphabetique(const std::vector<std::string_view>& titres)
-{
-    // Every key end to end in one buffer: one allocation, not one per title.
-    std::string cles;
-    cles.reserve(titres.size() * 2 * kLargeurTitre + 2 * kLargeurTitre);
-    std::vector<std::size_t> debuts;
-    debuts.reserve(titres.size() + 1);
-    for (const std::string_view titre : titres) {
-        debuts.push_back(cles.size());
-        ajouteCle(cles, titre);
-    }
-    debuts.push_back(cles.size());
-    // Sorted side by side with its key and title (no indirection at each
-    // comparison); the index breaks the ties, so equal titles keep their
-    // file order as a stable sort would.
-    struct Ligne {
-        std::string_view cle, titre;
-        std::size_t indice;
-    };
-    std::vector<Ligne> lignes;
-    lignes.reserve(titres.size());
-    for (std::size_t i = 0; i < titres.size(); ++i)
-        lignes.push_back({std::string_view(cles).substr(debuts[i], debuts[i + 1] - debuts[i]), titres[i], i});
-    std::sort(lignes.begin(), lignes.end(), [](const Ligne& a, const Ligne& b) {
-        if (const int c = a.cle.compare(b.cle); c != 0) return c < 0;
-        if (const int c = a.titre.compare(b.titre); c != 0) return c < 0;
-        return a.indice < b.indice;
-    });
-    std::vector<std::size_t> ordre;
-    ordre.reserve(lignes.size());
-    for (const Ligne& l : lignes) ordre.push_back(l.indice);
-    return ordre;
-}
-
-std::vector<std::size_t> ordreAlphabetique(const std::vector<std::string>& titres)
-{
-    return ordreAlphabetique(std::vector<std::string_view>(titres.begin(), titres.end()));
 }
 
 }  // namespace tess::notes

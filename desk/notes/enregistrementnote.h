@@ -11,7 +11,6 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace tess::notes {
 
@@ -58,13 +57,8 @@ bool commenceSansAccents(std::string_view texte, std::string_view debut);
 // Trims the spaces (only spaces) around `texte`.
 std::string_view sansEspacesAutour(std::string_view texte);
 
-// The order of the list of titles: alphabetical without regard to capitals
-// or accents ("école" beside "Ecole", before "F"), then by the bytes
-// themselves so that the order is total. Returns the record indexes (from
-// 0) of `titres` (Windows-1252 bytes) in list order; equal titles keep
-// their file order.
-std::vector<std::size_t> ordreAlphabetique(const std::vector<std::string>& titres);
-// The same over views of the titles (the window's, read in place).
-std::vector<std::size_t> ordreAlphabetique(const std::vector<std::string_view>& titres);
+// Writes the key of `octets` (as cleSansAccents) at `sortie`, which has
+// room for two bytes a byte; returns the end of what it wrote.
+char* ecritCle(char* sortie, std::string_view octets);
 
 }  // namespace tess::notes

@@ -39,21 +39,28 @@ Lecture lireBorne(int fd, std::string& octets, std::string& erreur)
         erreur = "ce n'est pas un fichier ordinaire";
         return Lecture::Impossible;
     }
-    // The whole file in one allocation, not one per 64 KB read.
-    octets.reserve(std::min<std::size_t>(static_cast<std::size_t>(std::max<off_t>(etat.st_size, 0)), kLimiteLecture) + 1);
-    char tampon[65536];
-    // One byte past the bound tells a longer file, even one that grows.
-    while (octets.size() <= kLimiteLecture) {
-        const std::size_t voulus = std::min(sizeof tampon, kLimiteLecture + 1 - octets.size());
-        const ssize_t lus = ::pread(fd, tampon, voulus, static_cast<off_t>(octets.size()));
-        if (lus < 0) {
+    // Read straight into one allocation of the whole file (no copy
+    // through a buffer); one byte past the bound tells a longer file, even
+    // one that grows meanwhile.
+    octets.resize(std::min<std::size_t>(static_cast<std::size_t>(std::max<off_t>(etat.st_size, 0)), kLimiteLecture) + 1);
+    std::size_t lus = 0;
+    for (;;) {
+        if (lus == octets.size()) {
+            if (lus > kLimiteLecture) break;
+            octets.resize(std::min(2 * octets.size(), kLimiteLecture + 1));
+        }
+        const ssize_t n = ::pread(fd, octets.data() + lus, octets.size() - lus, static_cast<off_t>(lus));
+        if (n < 0) {
             if (errno == EINTR) continue;
             erreur = raison(errno);
             octets.clear();
             return Lecture::Impossible;
         }
-        if (lus == 0) return Lecture::Entiere;
-        octets.append(tampon, static_cast<std::size_t>(lus));
+        if (n == 0) {
+            octets.resize(lus);
+            return Lecture::Entiere;
+        }
+        lus += static_cast<std::size_t>(n);
     }
     octets.resize(kLimiteLecture);
     erreur = "le fichier dépasse " + std::to_string(kLimiteLecture / 1024) + " Ko (" +

@@ -2,6 +2,7 @@
 
 #include "desk/backups/dailycopyhook.h"
 #include "desk/notes/fichiernotes.h"
+#include "desk/notes/modeletitres.h"
 #include "desk/notes/texte1252.h"
 #include "lumenkit/lumenbutton.h"
 #include "platform/platform.h"
@@ -13,8 +14,9 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QSessionManager>
 #include <QTextBlock>
@@ -86,7 +88,7 @@ frmNotes::~frmNotes()
 {
     // The children outlive this part of the object: no event of theirs may
     // reach it any more.
-    LstNotes->disconnect(this);
+    LstNotes->selectionModel()->disconnect(this);
     TxtComments->document()->disconnect(this);
 }
 
@@ -94,7 +96,10 @@ bool frmNotes::modifiable() const { return m_fichier && m_fichier->modifiable();
 
 void frmNotes::connectEvents()
 {
-    connect(LstNotes, &QListWidget::currentRowChanged, this, &frmNotes::LstNotes_Click);
+    connect(LstNotes->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& courante) {
+                if (!m_sansClic) LstNotes_Click(courante.row());
+            });
     connect(CmdAv, &LumenButton::Click, this, &frmNotes::CmdAv_Click);
     connect(CmdAp, &LumenButton::Click, this, &frmNotes::CmdAp_Click);
     connect(CmdNew, &LumenButton::Click, this, &frmNotes::CmdNew_Click);
@@ -125,7 +130,7 @@ void frmNotes::Form_Load()
     remplirListe();
     const bool vide = m_compte == 1 && tess::notes::estVierge(m_fichier->enregistrement(1));
     metEtatVide(vide);
-    if (!vide) LstNotes->setCurrentRow(0);
+    if (!vide) selectionne(0);
 
     if (const QScreen* ecran = screen()) move(ecran->availableGeometry().center() - rect().center());
 }
@@ -183,7 +188,7 @@ void frmNotes::ShowCurrentRecord()
 void frmNotes::legendeEnregistrement()
 {
     setWindowTitle(QStringLiteral("Notes Personnelles : enregistrement %1 / %2")
-                       .arg(LstNotes->currentRow() + 1)
+                       .arg(ligneCourante() + 1)
                        .arg(m_compte));
 }
 
@@ -213,25 +218,13 @@ void frmNotes::Rafraichir()
 {
     SaveCurrentRecord();
     remplirListe();
-    LstNotes->setCurrentRow(0);  // acts as a click on it
+    selectionne(0);
 }
 
 void frmNotes::remplirListe()
 {
-    std::vector<std::string_view> titres;
-    titres.reserve(m_compte);
-    for (std::size_t n = 1; n <= m_compte; ++n) titres.emplace_back(m_fichier->titre(n));
-    const std::vector<std::size_t> ordre = tess::notes::ordreAlphabetique(titres);
-    QStringList lignes;
-    lignes.reserve(qsizetype(ordre.size()));
-    m_ordre.clear();
-    for (const std::size_t i : ordre) {
-        lignes.append(tess::notes::depuisLaPage(m_fichier->titre(i + 1)));
-        m_ordre.push_back(i + 1);
-    }
-    const QSignalBlocker silence(LstNotes);
-    LstNotes->clear();
-    LstNotes->addItems(lignes);
+    const QScopedValueRollback silence(m_sansClic, true);
+    m_titres->remplir(*m_fichier, m_compte);
 }
 
 void frmNotes::metEtatVide(bool vide)
@@ -247,39 +240,39 @@ void frmNotes::metEtatVide(bool vide)
     if (vide) setWindowTitle(kLegendeVide);
 }
 
-int frmNotes::ligneDe(std::size_t enregistrement) const
+int frmNotes::ligneCourante() const { return LstNotes->currentIndex().row(); }
+
+// As a list widget does: the line becomes the only one selected.
+void frmNotes::selectionne(int ligne)
 {
-    for (std::size_t ligne = 0; ligne < m_ordre.size(); ++ligne)
-        if (m_ordre[ligne] == enregistrement) return int(ligne);
-    return -1;
+    LstNotes->selectionModel()->setCurrentIndex(m_titres->index(ligne), QItemSelectionModel::ClearAndSelect);
 }
 
 void frmNotes::selectionneSansClic(int ligne)
 {
-    const QSignalBlocker silence(LstNotes);
-    LstNotes->setCurrentRow(ligne);
+    const QScopedValueRollback silence(m_sansClic, true);
+    selectionne(ligne);
 }
 
 // ---- Events ----------------------------------------------------------------------
 
 void frmNotes::LstNotes_Click(int ligne)
 {
-    if (!m_fichier || ligne < 0 || ligne >= LstNotes->count()) return;
-    const std::optional<std::size_t> enregistrement =
-        m_fichier->premierAvecTitre(LstNotes->item(ligne)->text().toStdString());
+    if (!m_fichier || ligne < 0 || ligne >= m_titres->rowCount()) return;
+    const std::optional<std::size_t> enregistrement = m_fichier->premierAvecTitre(m_titres->titre(ligne).toStdString());
     SaveCurrentRecord();  // keeps the note shown so far
-    m_courant = enregistrement.value_or(m_ordre[std::size_t(ligne)]);
+    m_courant = enregistrement.value_or(m_titres->enregistrement(ligne));
     ShowCurrentRecord();
 }
 
 void frmNotes::CmdAv_Click()
 {
-    if (LstNotes->currentRow() > 0) LstNotes->setCurrentRow(LstNotes->currentRow() - 1);
+    if (ligneCourante() > 0) selectionne(ligneCourante() - 1);
 }
 
 void frmNotes::CmdAp_Click()
 {
-    if (LstNotes->currentRow() < int(m_compte) - 1) LstNotes->setCurrentRow(LstNotes->currentRow() + 1);
+    if (ligneCourante() < int(m_compte) - 1) selectionne(ligneCourante() + 1);
 }
 
 void frmNotes::CmdNew_Click()
@@ -318,7 +311,7 @@ void frmNotes::CmdNew_Click()
     }
     remplirListe();
     // The new note is the one shown: the list says which it is.
-    selectionneSansClic(ligneDe(m_courant));
+    selectionneSansClic(m_titres->ligneDe(m_courant));
     legendeEnregistrement();
     TxtComments->setFocus();
 }
@@ -342,9 +335,9 @@ void frmNotes::CmdRechearch_Click()
     m_courant = *trouve;
     ShowCurrentRecord();
     const QString titre = versQt(m_fichier->note(m_courant).titre);
-    for (int ligne = 0; ligne < LstNotes->count(); ++ligne)
-        if (LstNotes->item(ligne)->text() == titre) {
-            LstNotes->setCurrentRow(ligne);  // acts as a click on it
+    for (int ligne = 0; ligne < m_titres->rowCount(); ++ligne)
+        if (m_titres->titre(ligne) == titre) {
+            selectionne(ligne);
             break;
         }
     legendeEnregistrement();
@@ -353,8 +346,8 @@ void frmNotes::CmdRechearch_Click()
 void frmNotes::cmdDelete_Click()
 {
     if (!modifiable()) return;
-    const QListWidgetItem* choisie = LstNotes->currentItem();
-    const QString nom = choisie ? sansEspacesAutour(choisie->text()).toUpper() : LblName->text().toUpper();
+    const int choisie = ligneCourante();
+    const QString nom = choisie >= 0 ? sansEspacesAutour(m_titres->titre(choisie)).toUpper() : LblName->text().toUpper();
     if (m_platform.messageBox(QStringLiteral("Supprimer la note ") + nom + QStringLiteral(" ?"), MessageButtons::YesNo,
                               MessageIcon::Question) != tess::MessageAnswer::Yes)
         return;

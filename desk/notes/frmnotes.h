@@ -9,16 +9,14 @@
 // shown, before a new note or a removal, when the window closes (however it
 // is closed), and when the program or the desktop session ends.
 
-#include <QStringList>
 #include <QWidget>
 
 #include <cstddef>
 #include <memory>
-#include <vector>
 
 class LumenButton;
 class QLabel;
-class QListWidget;
+class QListView;
 class QPlainTextEdit;
 
 namespace tess {
@@ -28,7 +26,8 @@ class ShellServices;
 
 namespace tess::notes {
 class FichierNotes;
-}
+class ModeleTitres;
+}  // namespace tess::notes
 
 class frmNotes : public QWidget {
     Q_OBJECT
@@ -68,7 +67,10 @@ private:
     void remplirListe();
     void metEtatVide(bool vide);
     void legendeEnregistrement();
-    int ligneDe(std::size_t enregistrement) const;
+    int ligneCourante() const;
+    // Makes `ligne` the current line of the list, which acts as a click on
+    // it; selectionneSansClic does not.
+    void selectionne(int ligne);
     void selectionneSansClic(int ligne);
 
     // Events.
@@ -86,7 +88,8 @@ private:
     std::unique_ptr<tess::notes::FichierNotes> m_fichier;
 
     QLabel* LblListe = nullptr;  // "Liste des notes"
-    QListWidget* LstNotes = nullptr;
+    QListView* LstNotes = nullptr;
+    tess::notes::ModeleTitres* m_titres = nullptr;  // the lines of LstNotes
     QLabel* LblSujet = nullptr;  // "Sujet"
     QLabel* LblName = nullptr;
     QPlainTextEdit* TxtComments = nullptr;
@@ -104,5 +107,5 @@ private:
     bool m_ferme = false;
     bool m_texteParProgramme = false;  // the text box is being filled, not typed
     bool m_modifiee = false;           // typed in, or given a new title, since shown
-    std::vector<std::size_t> m_ordre;  // record (from 1) of each line of the list
+    bool m_sansClic = false;           // the current line changes without acting as a click
 };

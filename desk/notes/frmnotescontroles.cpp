@@ -3,6 +3,7 @@
 
 #include "desk/notes/frmnotes.h"
 
+#include "desk/notes/modeletitres.h"
 #include "lumenkit/colorref.h"
 #include "lumenkit/controlfactory.h"
 #include "lumenkit/lumenbutton.h"
@@ -11,8 +12,9 @@
 #include "services/window/annonce.h"
 
 #include <QIcon>
+#include <QImage>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QStyledItemDelegate>
 
@@ -39,7 +41,7 @@ constexpr Place kCmdExit{7320, 4920, 600, 600};
 const QColor kFondListe(255, 250, 230);
 const QColor kJaunePale(255, 255, 192);
 
-// The items hold the 40-character titles, padded with spaces: the padding
+// The lines hold the 40-character titles, padded with spaces: the padding
 // is not drawn, so that only a title too long for the list is shortened
 // with "…".
 class TitreSansRemplissage : public QStyledItemDelegate {
@@ -55,6 +57,14 @@ protected:
         option->text.truncate(fin);
     }
 };
+
+// The exit button's picture, drawn from its SVG once per program rather
+// than at each opening (kept as an image, which outlives the application).
+QPixmap imageDeSortie()
+{
+    static const QImage image = QIcon(QStringLiteral(":/notes/quitter.svg")).pixmap(QSize(32, 32)).toImage();
+    return QPixmap::fromImage(image);
+}
 
 LumenButton* creeBouton(QWidget* parent, const char* nom, const QString& legende, const QString& bulle)
 {
@@ -77,8 +87,10 @@ LumenButton* creeBouton(QWidget* parent, const char* nom, const QString& legende
 
 void frmNotes::createControls()
 {
-    LstNotes = new QListWidget(this);
+    LstNotes = new QListView(this);
     LstNotes->setObjectName(QStringLiteral("LstNotes"));
+    m_titres = new tess::notes::ModeleTitres(LstNotes);
+    LstNotes->setModel(m_titres);
     LstNotes->setAccessibleName(QStringLiteral("Liste des notes"));
     LstNotes->setUniformItemSizes(true);
     LstNotes->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -149,7 +161,7 @@ void frmNotes::createControls()
     const Lumenkit::PropertyBag sacSortie{
         {QStringLiteral("Style"), int(Lumenkit::Image)},
         {QStringLiteral("Caption"), QString()},
-        {QStringLiteral("Picture"), QIcon(QStringLiteral(":/notes/quitter.svg")).pixmap(QSize(32, 32))},
+        {QStringLiteral("Picture"), imageDeSortie()},
     };
     cmdExit = Lumenkit::createButton(sacSortie, this);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));

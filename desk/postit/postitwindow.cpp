@@ -91,6 +91,31 @@ void PostItWindow::createControls()
     // Its text (the value) stays its accessible name.
     LblDate->setAccessibleDescription(QStringLiteral("Date d'affichage"));
 
+    LblTexte = new QLabel(this);
+    LblTexte->setObjectName(QStringLiteral("LblTexte"));
+    LblTexte->setTextFormat(Qt::PlainText);
+    LblTexte->setWordWrap(true);
+    LblTexte->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LblTexte->setAccessibleDescription(QStringLiteral("Texte du Post-It"));
+
+    setTextSize(NoteRecord{}.textSize);
+
+    // The note has no border: the grip in its corner resizes it.
+    m_grip = new QSizeGrip(this);
+    m_grip->setAccessibleName(QStringLiteral("Redimensionner le Post-It"));
+
+    for (QObject* child : {Image1, LblDate, LblTexte})
+        child->installEventFilter(this);
+    fitTextArea();
+}
+
+// The two boxes the edit mode shows in place of the labels, built at the
+// first edit (or commit) rather than with every note: until then they
+// would hold what the labels show, and that is what they are given.
+void PostItWindow::createEditBoxes()
+{
+    if (TxtDate)
+        return;
     TxtDate = new QLineEdit(this);
     TxtDate->setObjectName(QStringLiteral("TxtDate"));
     TxtDate->setFont(noteFont(9));
@@ -99,13 +124,7 @@ void PostItWindow::createControls()
     TxtDate->setMaxLength(DateBoxLength);
     TxtDate->setAccessibleName(QStringLiteral("Date d'affichage (jj/mm/aaaa)"));
     TxtDate->hide();
-
-    LblTexte = new QLabel(this);
-    LblTexte->setObjectName(QStringLiteral("LblTexte"));
-    LblTexte->setTextFormat(Qt::PlainText);
-    LblTexte->setWordWrap(true);
-    LblTexte->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    LblTexte->setAccessibleDescription(QStringLiteral("Texte du Post-It"));
+    TxtDate->setText(LblDate->text());
 
     TxtTexte = new QPlainTextEdit(this);
     TxtTexte->setObjectName(QStringLiteral("TxtTexte"));
@@ -115,18 +134,17 @@ void PostItWindow::createControls()
     // The text must not jump when the label gives way to the box.
     TxtTexte->document()->setDocumentMargin(0);
     TxtTexte->setAccessibleName(QStringLiteral("Texte du Post-It"));
+    TxtTexte->setFont(noteFont(textSize()));
     TxtTexte->hide();
     connect(TxtTexte->document(), &QTextDocument::contentsChange, this, &PostItWindow::keepWithinMaxLength);
+    fillTextBox(LblTexte->text());
 
-    setTextSize(NoteRecord{}.textSize);
-
-    // The note has no border: the grip in its corner resizes it.
-    m_grip = new QSizeGrip(this);
-    m_grip->setAccessibleName(QStringLiteral("Redimensionner le Post-It"));
-
-    for (QObject* child : {static_cast<QObject*>(Image1), static_cast<QObject*>(LblDate),
-                           static_cast<QObject*>(TxtDate), static_cast<QObject*>(LblTexte),
-                           static_cast<QObject*>(TxtTexte), static_cast<QObject*>(TxtTexte->viewport())})
+    // Each box right above its label and the grip above all, as if built
+    // with the labels.
+    TxtDate->stackUnder(LblTexte);
+    TxtTexte->stackUnder(m_grip);
+    for (QObject* child : {static_cast<QObject*>(TxtDate), static_cast<QObject*>(TxtTexte),
+                           static_cast<QObject*>(TxtTexte->viewport())})
         child->installEventFilter(this);
     fitTextArea();
 }
@@ -161,9 +179,11 @@ void PostItWindow::showRecord()
     const NoteRecord& record = m_desk.record(m_index);
     const QString date = record.date ? fromStd(*record.date) : QString();
     LblDate->setText(date);
-    TxtDate->setText(date);
     LblTexte->setText(fromStd(record.text));
-    fillTextBox(fromStd(record.text));
+    if (TxtDate) {
+        TxtDate->setText(date);
+        fillTextBox(fromStd(record.text));
+    }
 }
 
 void PostItWindow::fillTextBox(const QString& text)
@@ -206,7 +226,8 @@ void PostItWindow::setTextSize(float points)
 {
     const QFont font = noteFont(boundedTextSize(points));
     LblTexte->setFont(font);
-    TxtTexte->setFont(font);
+    if (TxtTexte)
+        TxtTexte->setFont(font);
 }
 
 float PostItWindow::textSize() const { return static_cast<float>(LblTexte->font().pointSizeF()); }
@@ -229,11 +250,13 @@ void PostItWindow::fitTextArea()
     const QPoint text = twips::point(TextLeft, TextTop);
     const QRect textRect(text, QSize(std::max(1, width() - text.x() - 4), std::max(1, height() - text.y() - 4)));
     LblTexte->setGeometry(textRect);
-    TxtTexte->setGeometry(textRect);
+    if (TxtTexte)
+        TxtTexte->setGeometry(textRect);
     const QPoint date = twips::point(DateLeft, DateTop);
     const QRect dateRect(date, QSize(std::max(1, width() - date.x() - 4), std::max(1, text.y() - date.y())));
     LblDate->setGeometry(dateRect);
-    TxtDate->setGeometry(dateRect.adjusted(0, 0, 0, -dateRect.height() / 3));
+    if (TxtDate)
+        TxtDate->setGeometry(dateRect.adjusted(0, 0, 0, -dateRect.height() / 3));
     if (m_grip)
         m_grip->setGeometry(width() - 16, height() - 16, 16, 16);
 }
@@ -244,6 +267,7 @@ void PostItWindow::startEditing()
 {
     if (m_editing)
         return;
+    createEditBoxes();
     m_editing = true;
     setBackground(Qt::white);
     LblTexte->hide();
@@ -258,6 +282,7 @@ void PostItWindow::startEditing()
 
 void PostItWindow::commit(bool quiet)
 {
+    createEditBoxes();
     m_editing = false;
     setBackground(Background);
     keepToTheFileCharacters(quiet);
@@ -322,9 +347,11 @@ void PostItWindow::keepToTheFileCharacters(bool quiet)
 void PostItWindow::clearShown()
 {
     LblDate->clear();
-    TxtDate->clear();
     LblTexte->clear();
-    TxtTexte->clear();
+    if (TxtDate) {
+        TxtDate->clear();
+        TxtTexte->clear();
+    }
 }
 
 void PostItWindow::reduce()
@@ -385,7 +412,7 @@ bool PostItWindow::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::MouseButtonPress: {
         auto* mouse = static_cast<QMouseEvent*>(event);
-        if (watched == TxtTexte->viewport() && mouse->button() == Qt::RightButton) {
+        if (TxtTexte && watched == TxtTexte->viewport() && mouse->button() == Qt::RightButton) {
             reduce();
             return true;
         }
@@ -432,7 +459,7 @@ bool PostItWindow::eventFilter(QObject* watched, QEvent* event)
             startEditing();
             return true;
         }
-        if (watched == TxtTexte->viewport()) {
+        if (TxtTexte && watched == TxtTexte->viewport()) {
             commit();
             return true;
         }
@@ -448,7 +475,7 @@ void PostItWindow::keyPressEvent(QKeyEvent* event)
 {
     // A key a box ignored comes back here: it has been previewed already.
     const QWidget* focus = QApplication::focusWidget();
-    if (focus == TxtDate || focus == TxtTexte) {
+    if (focus && (focus == TxtDate || focus == TxtTexte)) {
         QWidget::keyPressEvent(event);
         return;
     }

@@ -62,7 +62,8 @@ public:
     QMenu* noteMenu() const { return m_menu; }
     QAction* noteMenuAction(const QString& caption) const;
 
-    // Controls by their names, for tests and screen readers.
+    // Controls by their names, for tests and screen readers. The two edit
+    // boxes are built at the first edit (or commit): null until then.
     QLabel* Image1 = nullptr;
     QLabel* LblDate = nullptr;
     QLineEdit* TxtDate = nullptr;
@@ -83,6 +84,7 @@ protected:
 
 private:
     void createControls();
+    void createEditBoxes();
     void createMenu();
     void fitTextArea();
     void keepToTheFileCharacters(bool quiet);

@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QAbstractItemView>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -87,6 +88,13 @@ std::function<int(QDialog&)> chooseRow(int row, QStringList* lines = nullptr)
     };
 }
 
+// Line `row` of the notes window's list made current, as a click does.
+void chooseNote(QWidget* notes, int row)
+{
+    auto* list = notes->findChild<QAbstractItemView*>("LstNotes");
+    list->setCurrentIndex(list->model()->index(row, 0));
+}
+
 }  // namespace
 
 class RestoreWindowTest : public QObject {
@@ -103,7 +111,7 @@ private slots:
         desk.window.menuAction("mnuNotes")->trigger();
         QPointer<QWidget> notes = topLevel("frmNotes");
         QVERIFY(notes);
-        notes->findChild<QListWidget*>("LstNotes")->setCurrentRow(1);
+        chooseNote(notes, 1);
         desk.platform.queueMessageAnswer(MessageAnswer::Yes);
         emit notes->findChild<LumenButton*>("cmdDelete")->Click();
         QCOMPARE(folder.read("Notes.dat"), record("Alpha", "un") + record("Charlie", ""));
@@ -136,7 +144,7 @@ private slots:
         QWidget* notes = topLevel("frmNotes");
         QVERIFY(notes);
         for (int row : {1, 0, 1})
-            notes->findChild<QListWidget*>("LstNotes")->setCurrentRow(row);
+            chooseNote(notes, row);
         QVERIFY(notes->close());
         QVERIFY(!folder.exists("Sauvegardes"));
     }
@@ -228,7 +236,7 @@ private slots:
         desk.window.menuAction("mnuNotes")->trigger();
         QWidget* notes = topLevel("frmNotes");
         QVERIFY(notes);
-        notes->findChild<QListWidget*>("LstNotes")->setCurrentRow(0);
+        chooseNote(notes, 0);
         desk.platform.queueMessageAnswer(MessageAnswer::Yes);
         emit notes->findChild<LumenButton*>("cmdDelete")->Click();
         QCOMPARE(folder.read("Notes.dat"), record("Bravo", ""));

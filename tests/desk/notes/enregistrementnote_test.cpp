@@ -2,8 +2,13 @@
 // order of the list, without a file.
 
 #include "desk/notes/enregistrementnote.h"
+#include "desk/notes/ordrealphabetique.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+#include <random>
 
 using namespace tess::notes;
 
@@ -109,6 +114,82 @@ INSTANTIATE_TEST_SUITE_P(
                     CasOrdre{"oe_range_comme_OE", {"Op", "\x9C" "il", "Ob"}, {2, 1, 0}},
                     // Both letters of the ligature count: "OEIL" before "OF".
                     CasOrdre{"ligature_epelee_en_entier", {"Of", "\x9C" "il", "Od"}, {2, 1, 0}}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+// Titles alike in their first letters, with and without accents, in
+// capitals or not, ligatures, bytes below the space, some shorter than 16
+// bytes, some repeated.
+std::vector<std::string> titresQuiSeRessemblent(std::size_t combien)
+{
+    const std::vector<std::string> morceaux{"Patient ", "PATIENT ", "patient ", "\x9C", "OE", "oe", "\xC9", "E",
+                                            "e", "\xDF", "SS", "ss", " ", "\x01", std::string(1, '\0'), "\x1F",
+                                            "a", "z", "0", "9", "-"};
+    std::mt19937 hasard(20261216);
+    std::vector<std::string> titres;
+    while (titres.size() < combien) {
+        std::string titre;
+        while (titre.size() < 40) titre += morceaux[hasard() % morceaux.size()];
+        titre.resize(hasard() % 3 == 0 ? 40 : 14 + hasard() % 26);
+        if (hasard() % 3 == 0)
+            titre.resize(hasard() % 20);  // unpadded, shorter than the compared beginning
+        else
+            titre.resize(40, ' ');
+        titres.push_back(titre);
+        if (hasard() % 4 == 0) titres.push_back(titre);  // the same title further on
+    }
+    return titres;
+}
+
+// The order compares the first letters of the keys apart from the rest:
+// titles sharing long beginnings, a ligature astride the 16th letter of
+// the key, bytes below the space, titles shorter than that beginning, must
+// still come in the order of their whole keys, then of their bytes, then
+// of the file.
+TEST(Ordre, CelleDesClesEntieresSurDesTitresQuiSeRessemblent)
+{
+    const std::vector<std::string> titres = titresQuiSeRessemblent(3000);
+    std::vector<std::size_t> attendu(titres.size());
+    std::iota(attendu.begin(), attendu.end(), std::size_t{0});
+    std::stable_sort(attendu.begin(), attendu.end(), [&](std::size_t a, std::size_t b) {
+        const std::string ca = cleSansAccents(titres[a]), cb = cleSansAccents(titres[b]);
+        return ca != cb ? ca < cb : titres[a] < titres[b];
+    });
+    EXPECT_EQ(ordreAlphabetique(titres), attendu);
+}
+
+// The order put in place only as far as it is read gives each line the
+// title the whole order gives it, whatever line is read first.
+constexpr std::size_t kDerniere = std::size_t(-1);  // the last line
+
+struct CasEnPlace {
+    const char* nom;
+    std::size_t enPlace;
+    std::vector<std::size_t> luesDAbord;
+};
+
+class OrdreEnPlace : public testing::TestWithParam<CasEnPlace> {};
+
+TEST_P(OrdreEnPlace, MemesLignesQueLOrdreEntier)
+{
+    const std::vector<std::string> titres = titresQuiSeRessemblent(500);
+    const std::vector<std::size_t> entier = ordreAlphabetique(titres);
+    const OrdreAlphabetique ordre(std::vector<std::string_view>(titres.begin(), titres.end()), GetParam().enPlace);
+    ASSERT_EQ(ordre.size(), titres.size());
+    for (std::size_t ligne : GetParam().luesDAbord) {
+        if (ligne == kDerniere) ligne = titres.size() - 1;
+        EXPECT_EQ(ordre.indice(ligne), entier[ligne]) << "ligne " << ligne;
+    }
+    for (std::size_t ligne = 0; ligne < titres.size(); ++ligne) EXPECT_EQ(ordre.indice(ligne), entier[ligne]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Notes, OrdreEnPlace,
+    testing::Values(CasEnPlace{"rien_en_place_la_derniere_d_abord", 0, {kDerniere, 0}},
+                    CasEnPlace{"les_premieres_puis_la_derniere", 64, {0, 63, kDerniere}},
+                    CasEnPlace{"la_premiere_hors_place_d_abord", 64, {64, 0}},
+                    CasEnPlace{"une_du_milieu_d_abord", 64, {250, 63}},
+                    CasEnPlace{"dans_l_ordre", 1, {}},
+                    CasEnPlace{"toutes_en_place", 500, {kDerniere, 1}}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 }  // namespace

@@ -11,11 +11,11 @@
 #include "services/window/textetape.h"
 #include "tests/common/normaluser.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -80,6 +80,7 @@ private slots:
     void fichierQuiNeSEcritPas();
     void caracteresHorsDeLaPageDeCode();
     void accessibleAuClavier();
+    void listeLueParUnLecteurDEcran();
 
 private:
     frmNotes* ouvrir();
@@ -91,7 +92,13 @@ private:
         return m_fenetre->findChild<T*>(QLatin1String(nom));
     }
     void cliquer(const char* bouton) { emit controle<LumenButton>(bouton)->Click(); }
-    QListWidget* liste() const { return controle<QListWidget>("LstNotes"); }
+    // The list of titles as the eye and the mouse know it: its lines, the
+    // current one, a click on one.
+    QAbstractItemView* liste() const { return controle<QAbstractItemView>("LstNotes"); }
+    int lignes() const { return liste()->model()->rowCount(); }
+    QString titreLigne(int n) const { return liste()->model()->index(n, 0).data().toString(); }
+    int ligneCourante() const { return liste()->currentIndex().row(); }
+    void choisir(int n) { liste()->setCurrentIndex(liste()->model()->index(n, 0)); }
     QString sujet() const { return controle<QLabel>("LblName")->text(); }
     QString texte() const { return tess::texteTape(*controle<QPlainTextEdit>("TxtComments")); }
     void taper(const QString& texte);
@@ -197,10 +204,10 @@ void FrmNotesTest::titresTriesZPuisA()
 {
     ecrireFichier(enregistrement("Zona", "varicelle") + enregistrement("Angine", "streptocoque"));
     QVERIFY(ouvrir());
-    QCOMPARE(liste()->count(), 2);
-    QCOMPARE(liste()->item(0)->text(), QString("Angine") + QString(34, ' '));
-    QCOMPARE(liste()->item(1)->text(), QString("Zona") + QString(36, ' '));
-    QCOMPARE(liste()->currentRow(), 0);
+    QCOMPARE(lignes(), 2);
+    QCOMPARE(titreLigne(0), QString("Angine") + QString(34, ' '));
+    QCOMPARE(titreLigne(1), QString("Zona") + QString(36, ' '));
+    QCOMPARE(ligneCourante(), 0);
     QCOMPARE(m_fenetre->enregistrementCourant(), std::size_t(2));
     QCOMPARE(sujet(), QStringLiteral("Angine"));
     QCOMPARE(texte(), QStringLiteral("streptocoque"));
@@ -225,7 +232,7 @@ void FrmNotesTest::navigation()
     cliquer("CmdAv");
     QCOMPARE(sujet(), QStringLiteral("B"));
     // A click in the list.
-    liste()->setCurrentRow(0);
+    choisir(0);
     QCOMPARE(sujet(), QStringLiteral("A"));
 }
 
@@ -273,7 +280,7 @@ void FrmNotesTest::recherche()
     }
     if (enregistrement > 0) {
         QCOMPARE(m_fenetre->enregistrementCourant(), std::size_t(enregistrement));
-        QCOMPARE(liste()->currentItem()->text().trimmed(), sujetAttendu);
+        QCOMPARE(titreLigne(ligneCourante()).trimmed(), sujetAttendu);
         QCOMPARE(m_fenetre->windowTitle(), QStringLiteral("Notes Personnelles : enregistrement %1 / 6").arg(ligne));
     }
 }
@@ -305,8 +312,8 @@ void FrmNotesTest::supprimerLa2Sur3()
     QCOMPARE(lireFichier(), enregistrement("Trois", "c").prepend(enregistrement("Un", "a")));
     QCOMPARE(lireFichier().size(), 580);
     QCOMPARE(m_fenetre->nombreEnregistrements(), std::size_t(2));
-    QCOMPARE(liste()->count(), 2);
-    QCOMPARE(liste()->currentRow(), 0);
+    QCOMPARE(lignes(), 2);
+    QCOMPARE(ligneCourante(), 0);
     QCOMPARE(sujet(), QStringLiteral("Trois"));
     QCOMPARE(m_fenetre->windowTitle(), QStringLiteral("Notes Personnelles : enregistrement 1 / 2"));
 }
@@ -319,7 +326,7 @@ void FrmNotesTest::supprimerRepondreNonNeTouchePasAuFichier()
     m_platform->queueMessageAnswer(MessageAnswer::No);
     cliquer("cmdDelete");
     QCOMPARE(lireFichier(), avant);
-    QCOMPARE(liste()->count(), 2);
+    QCOMPARE(lignes(), 2);
 }
 
 // A note chosen in the list, then removed: the file without it, and the
@@ -345,7 +352,7 @@ void FrmNotesTest::supprimer()
     QFETCH(QString, sujetAffiche);
     ecrireFichier(fichier);
     QVERIFY(ouvrir());
-    liste()->setCurrentRow(ligne);
+    choisir(ligne);
     m_platform->queueMessageAnswer(MessageAnswer::Yes);
     cliquer("cmdDelete");
     QCOMPARE(lireFichier(), reste);
@@ -362,7 +369,7 @@ void FrmNotesTest::titresNeDifferantQueParLesCapitales()
     ecrireFichier(enregistrement("Asthme", "premier") + enregistrement("ASTHME", "second"));
     QVERIFY(ouvrir());
     for (int ligne : {0, 1}) {
-        liste()->setCurrentRow(ligne);
+        choisir(ligne);
         QCOMPARE(m_fenetre->enregistrementCourant(), std::size_t(1));
         QCOMPARE(texte(), QStringLiteral("premier"));
     }
@@ -386,7 +393,7 @@ void FrmNotesTest::titreManquant()
     QCOMPARE(m_platform->messages().size(), std::size_t(1));
     QCOMPARE(m_platform->messages().back().prompt, QStringLiteral("Vous n'avez pas donné le titre du sujet !"));
     QCOMPARE(lireFichier(), enregistrement("Un", "a"));
-    QCOMPARE(liste()->count(), 1);
+    QCOMPARE(lignes(), 1);
 }
 
 void FrmNotesTest::titreCoupeA40()
@@ -399,7 +406,7 @@ void FrmNotesTest::titreCoupeA40()
     QCOMPARE(lireFichier(), enregistrement("Un", "a") + enregistrement(QByteArray(40, 'T')));
     // "TTTT..." comes before "Un" in the list, and is selected there.
     QCOMPARE(m_fenetre->windowTitle(), QStringLiteral("Notes Personnelles : enregistrement 1 / 2"));
-    QCOMPARE(liste()->currentRow(), 0);
+    QCOMPARE(ligneCourante(), 0);
     QCOMPARE(m_fenetre->enregistrementCourant(), std::size_t(2));
 }
 
@@ -427,7 +434,7 @@ void FrmNotesTest::texteTapeJamaisPerdu()
     if (puis == "suivante") {
         cliquer("CmdAp");
     } else if (puis == "liste") {
-        liste()->setCurrentRow(1);
+        choisir(1);
     } else if (puis == "recherche") {
         m_platform->queueInputAnswer(QStringLiteral("zo"));
         cliquer("CmdRechearch");
@@ -477,7 +484,7 @@ void FrmNotesTest::fichierCoupeSOuvreEtLeDit()
     QCOMPARE(m_platform->messages().back().icon, MessageIcon::Warning);
     QVERIFY(m_platform->messages().back().prompt.contains(QStringLiteral("100 octets sur 290")));
     QVERIFY(m_platform->messages().back().prompt.contains(QStringLiteral("« Deux »")));
-    QCOMPARE(liste()->count(), 2);
+    QCOMPARE(lignes(), 2);
     QCOMPARE(lireFichier(), enregistrement("Un", "a") + enregistrement("Deux", "b"));
 }
 
@@ -546,12 +553,12 @@ void FrmNotesTest::noteRegardeeNonReecrite()
     QVERIFY(ouvrir());
     QCOMPARE(sujet(), QStringLiteral("Zona"));  // the spaces before it sort first
     QCOMPARE(texte(), QStringLiteral("retrait\u00A0"));
-    liste()->setCurrentRow(1);
+    choisir(1);
     QCOMPARE(sujet(), QStringLiteral("Visite"));
     QCOMPARE(texte(), QStringLiteral("visite\u00A0!\n26,50\u00A0€"));
     if (!tape.isEmpty()) taper(tape);
-    liste()->setCurrentRow(0);
-    liste()->setCurrentRow(1);
+    choisir(0);
+    choisir(1);
     cliquer("cmdExit");
     QCOMPARE(lireFichier(), premier + second);
 }
@@ -595,7 +602,7 @@ void FrmNotesTest::fichierQuiNeSEcritPas()
     QVERIFY(!m_fenetre->modifiable());
     QVERIFY(!controle<QWidget>("CmdNew")->isEnabled());
     QCOMPARE(m_fenetre->etatVide(), titres == 0);
-    if (titres > 0) QCOMPARE(liste()->count(), titres);
+    if (titres > 0) QCOMPARE(lignes(), titres);
     cliquer("cmdExit");
     if (cas == "peripherique") {
         QVERIFY(QFileInfo(chemin).isSymLink());
@@ -633,6 +640,36 @@ void FrmNotesTest::accessibleAuClavier()
     QTest::keyClick(m_fenetre, Qt::Key_Escape);
     QCOMPARE(m_shell->principaleMontree, 1);
     QTRY_VERIFY(m_fenetre.isNull());
+}
+
+// A screen reader reads the list as it shows: a list named after its
+// label, each line by its title, the current line told as it moves.
+void FrmNotesTest::listeLueParUnLecteurDEcran()
+{
+    ecrireFichier(enregistrement("Zona") + enregistrement("Angine") + enregistrement("Diab\xE8te"));
+    QVERIFY(ouvrir());
+    QAccessibleInterface* lue = QAccessible::queryAccessibleInterface(liste());
+    QVERIFY(lue);
+    QCOMPARE(lue->role(), QAccessible::List);
+    QCOMPARE(lue->text(QAccessible::Name), QStringLiteral("Liste des notes"));
+    QCOMPARE(lue->childCount(), 3);
+    QStringList noms;
+    for (int i = 0; i < lue->childCount(); ++i) noms << lue->child(i)->text(QAccessible::Name).trimmed();
+    QCOMPARE(noms, QStringList({QStringLiteral("Angine"), QStringLiteral("Diabète"), QStringLiteral("Zona")}));
+    const auto courantes = [lue] {
+        QStringList lues;
+        for (int i = 0; i < lue->childCount(); ++i) {
+            const QAccessible::State etat = lue->child(i)->state();
+            if (etat.selected || etat.focused) lues << lue->child(i)->text(QAccessible::Name).trimmed();
+        }
+        return lues;
+    };
+    QCOMPARE(courantes(), QStringList{QStringLiteral("Angine")});
+    cliquer("CmdAp");
+    QCOMPARE(courantes(), QStringList{QStringLiteral("Diabète")});
+    choisir(2);
+    QCOMPARE(courantes(), QStringList{QStringLiteral("Zona")});
+    QCOMPARE(sujet(), QStringLiteral("Zona"));
 }
 
 QTEST_MAIN(FrmNotesTest)

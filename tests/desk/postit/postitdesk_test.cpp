@@ -11,11 +11,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMetaMethod>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QSizeGrip>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -56,6 +58,9 @@ private slots:
     void alwaysVisibleStaysAfterKeys();
     void editAndCommit_data();
     void editAndCommit();
+    void editBoxesInPlaceOfTheLabels();
+    void lookedAtThenReducedKeepsTheFile_data();
+    void lookedAtThenReducedKeepsTheFile();
     void doubleQuotesSurviveSaveAndLoad();
     void charactersTheFileCannotHold();
     void shiftDeleteThenReduce();
@@ -371,6 +376,52 @@ void PostItDeskTest::editAndCommit()
         QCOMPARE(m_platform->messages().front().prompt, message);
         QCOMPARE(m_platform->messages().front().icon, tess::MessageIcon::Information);
     }
+}
+
+// While editing, each box lies where its label was, under the grip that
+// resizes the note, and Enter in the date goes on to the text.
+void PostItDeskTest::editBoxesInPlaceOfTheLabels()
+{
+    write("Post-It.txt", "\"01/01/2024\",\"un\"\r\n,\"\"\r\n,\"\"\r\n");
+    start();
+    PostItWindow& n = note(1);
+    QVERIFY(n.isVisible());
+    const QRect date = n.LblDate->geometry(), texte = n.LblTexte->geometry();
+    n.startEditing();
+    QCOMPARE(n.TxtTexte->geometry(), texte);
+    QCOMPARE(n.TxtDate->geometry().topLeft(), date.topLeft());
+    QCOMPARE(n.TxtTexte->font(), n.LblTexte->font());
+    QCOMPARE(n.TxtDate->text(), QStringLiteral("01/01/2024"));
+    QCOMPARE(n.TxtTexte->toPlainText(), QStringLiteral("un"));
+    auto* grip = n.findChild<QSizeGrip*>();
+    QVERIFY(grip);
+    QCOMPARE(n.childAt(grip->geometry().center()), grip);
+    QCOMPARE(n.childAt(texte.center()), n.TxtTexte->viewport());
+    QTest::keyClick(n.TxtDate, Qt::Key_Return);
+    QVERIFY(n.TxtTexte->hasFocus() || !QGuiApplication::focusWindow());
+}
+
+// A note only looked at, then reduced, writes back what it read, even a
+// date that no longer reads and a text on several lines.
+void PostItDeskTest::lookedAtThenReducedKeepsTheFile_data()
+{
+    QTest::addColumn<QByteArray>("texts");
+    QTest::newRow("date that no longer reads") << QByteArray("\"le 3 mai\",\"x\"\r\n,\"\"\r\n,\"\"\r\n");
+    QTest::newRow("text on three lines") << QByteArray("\"02/03/2024\",\"a\r\n\r\nb \"\"c\"\"\"\r\n,\"\"\r\n,\"\"\r\n");
+}
+
+void PostItDeskTest::lookedAtThenReducedKeepsTheFile()
+{
+    QFETCH(QByteArray, texts);
+    write("Post-It.txt", texts);
+    start();
+    QVERIFY(note(1).isVisible());
+    QTest::keyClick(&note(1), Qt::Key_Down);  // reduces the notes: each commits
+    QVERIFY(!note(1).isVisible());
+    QCOMPARE(read("Post-It.txt"), texts);
+    note(1).startEditing();
+    note(1).commit();
+    QCOMPARE(read("Post-It.txt"), texts);
 }
 
 void PostItDeskTest::doubleQuotesSurviveSaveAndLoad()
