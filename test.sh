@@ -9,8 +9,11 @@ set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")"
 ./scripts/install-deps.sh
 build=build-test
+# -g1: line tables only, enough for the file:line of every frame of a
+# sanitizer report (inlined frames included), without the variables and
+# types that -g adds to every unit.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTESS_SANITIZE=ON \
-      -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" >/dev/null
+      -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" >/dev/null
 cmake --build "$build" -j"$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 export LANG=C.UTF-8
