@@ -1,8 +1,9 @@
 #include "lumenkit/buttonpainter.h"
 
+#include "lumenkit/keptpicture.h"
+
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmapCache>
 
 #include <algorithm>
 #include <bit>
@@ -207,18 +208,11 @@ void paintButtonLookCached(QPainter& painter, const ButtonLook& look, const Butt
         return;
     }
     const qreal ratio = device->devicePixelRatio();
-    const QString key = cacheKey(look, content, ratio);
-    QPixmap picture;
-    if (!QPixmapCache::find(key, &picture)) {
-        picture = QPixmap(content.size * ratio);
-        picture.setDevicePixelRatio(ratio);
-        QPainter p(&picture);
-        p.setRenderHints(painter.renderHints());
-        paintButtonLook(p, look, content);
-        p.end();
-        QPixmapCache::insert(key, picture);
-    }
-    painter.drawPixmap(0, 0, picture);
+    painter.drawPixmap(0, 0, keptPicture(cacheKey(look, content, ratio), content.size, ratio, false,
+                                         [&](QPainter& p) {
+                                             p.setRenderHints(painter.renderHints());
+                                             paintButtonLook(p, look, content);
+                                         }));
 }
 
 } // namespace Lumenkit

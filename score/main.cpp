@@ -56,7 +56,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("score"));
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     tess::installFrenchTranslation(application);
-    tess::installeStyleMemoire(application);
+    tess::installeStyleMemoire();
 
     const tess::ProgramFolderChoice dossier = tess::resolveProgramFolder();
     if (!dossier.ok()) {

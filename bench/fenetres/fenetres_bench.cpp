@@ -250,7 +250,7 @@ void mesure(benchmark::State& state, const Fenetre& f)
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    tess::installeStyleMemoire(application);
+    tess::installeStyleMemoire();
     application.installEventFilter(&guette());
     for (const Fenetre& f : fenetres())
         benchmark::RegisterBenchmark(f.nom, [&f](benchmark::State& s) { mesure(s, f); })

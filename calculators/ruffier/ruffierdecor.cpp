@@ -1,7 +1,8 @@
 #include "calculators/ruffier/ruffierdecor.h"
 
+#include "lumenkit/keptpicture.h"
+
 #include <QPainter>
-#include <QPixmapCache>
 #include <QPainterPath>
 #include <QTimer>
 
@@ -34,17 +35,8 @@ void CoeurAnime::paintEvent(QPaintEvent*)
     // beats several times a second, and shows at every opening.
     const qreal ratio = devicePixelRatioF();
     const QString cle = QStringLiteral("ruffier-coeur:%1x%2:%3:%4").arg(width()).arg(height()).arg(m_image).arg(ratio);
-    QPixmap image;
-    if (!QPixmapCache::find(cle, &image)) {
-        image = QPixmap(size() * ratio);
-        image.setDevicePixelRatio(ratio);
-        image.fill(Qt::transparent);
-        QPainter p(&image);
-        dessineCoeur(p);
-        p.end();
-        QPixmapCache::insert(cle, image);
-    }
-    QPainter(this).drawPixmap(0, 0, image);
+    QPainter(this).drawPixmap(
+        0, 0, Lumenkit::keptPicture(cle, size(), ratio, true, [this](QPainter& p) { dessineCoeur(p); }));
 }
 
 void CoeurAnime::dessineCoeur(QPainter& p) const

@@ -1,9 +1,9 @@
 #include "score/window/listederoulante.h"
 
+#include "lumenkit/keptpicture.h"
+
 #include <QApplication>
 #include <QPainter>
-#include <QPixmap>
-#include <QPixmapCache>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 
@@ -65,25 +65,19 @@ void ListeDeroulante::paintEvent(QPaintEvent*)
     // have drawn it: the same pixels.
     const qreal ratio = qApp->devicePixelRatio();
     const std::optional<QString> cle = option.editable ? std::nullopt : cleDuCadre(*style(), option, ratio);
-    QPixmap cadre;
-    if (!cle || !QPixmapCache::find(*cle, &cadre)) {
+    if (!cle) {
         ++g_cadresDessines;
-        if (!cle) {
-            peintre.drawComplexControl(QStyle::CC_ComboBox, option);
-        } else {
-            cadre = QPixmap(option.rect.size() * ratio);
-            cadre.setDevicePixelRatio(ratio);
-            cadre.fill(Qt::transparent);
-            QStyleOptionComboBox aLOrigine = option;
-            aLOrigine.rect.moveTopLeft(QPoint(0, 0));
-            QPainter copie(&cadre);
-            copie.setPen(peintre.pen());
-            style()->drawComplexControl(QStyle::CC_ComboBox, &aLOrigine, &copie, this);
-            copie.end();
-            QPixmapCache::insert(*cle, cadre);
-        }
+        peintre.drawComplexControl(QStyle::CC_ComboBox, option);
+    } else {
+        peintre.drawPixmap(option.rect.topLeft(),
+                           Lumenkit::keptPicture(*cle, option.rect.size(), ratio, true, [&](QPainter& copie) {
+                               ++g_cadresDessines;
+                               QStyleOptionComboBox aLOrigine = option;
+                               aLOrigine.rect.moveTopLeft(QPoint(0, 0));
+                               copie.setPen(peintre.pen());
+                               style()->drawComplexControl(QStyle::CC_ComboBox, &aLOrigine, &copie, this);
+                           }));
     }
-    if (cle) peintre.drawPixmap(option.rect.topLeft(), cadre);
 
     if (currentIndex() < 0 && !placeholderText().isEmpty()) {
         option.palette.setBrush(QPalette::ButtonText, option.palette.placeholderText());

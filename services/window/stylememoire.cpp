@@ -1,9 +1,10 @@
 #include "services/window/stylememoire.h"
 
+#include "lumenkit/keptpicture.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QPixmap>
-#include <QPixmapCache>
 #include <QStyleOption>
 #include <QWidget>
 #include <QVarLengthArray>
@@ -84,24 +85,15 @@ template <typename Dessin>
 void dessineMemorise(QPainter* painter, const Cle& cle, const QPoint& coin, const QSize& taille,
                      Dessin&& dessin)
 {
-    QPixmap image;
-    const QString texteCle = cle.texte();
-    if (!QPixmapCache::find(texteCle, &image)) {
-        const qreal ratio = painter->device()->devicePixelRatio();
-        image = QPixmap(taille * ratio);
-        image.setDevicePixelRatio(ratio);
-        image.fill(Qt::transparent);
-        QPainter p(&image);
-        p.setRenderHints(painter->renderHints());
-        p.setLayoutDirection(painter->layoutDirection());
-        p.setFont(painter->font());
-        p.setPen(painter->pen());
-        p.setBrush(painter->brush());
-        dessin(p);
-        p.end();
-        QPixmapCache::insert(texteCle, image);
-    }
-    painter->drawPixmap(coin, image);
+    const qreal ratio = painter->device()->devicePixelRatio();
+    painter->drawPixmap(coin, Lumenkit::keptPicture(cle.texte(), taille, ratio, true, [&](QPainter& p) {
+                            p.setRenderHints(painter->renderHints());
+                            p.setLayoutDirection(painter->layoutDirection());
+                            p.setFont(painter->font());
+                            p.setPen(painter->pen());
+                            p.setBrush(painter->brush());
+                            dessin(p);
+                        }));
 }
 
 Cle& ajoutePeintre(Cle& cle, const QPainter* painter)
@@ -283,9 +275,8 @@ QIcon StyleMemoire::standardIcon(StandardPixmap icon, const QStyleOption* option
     return lue;
 }
 
-void installeStyleMemoire(QApplication& application)
+void installeStyleMemoire()
 {
-    Q_UNUSED(application);
     QApplication::setStyle(new StyleMemoire);
 }
 

@@ -14,8 +14,6 @@
 #include <QIcon>
 #include <QProxyStyle>
 
-class QApplication;
-
 namespace tess {
 
 class StyleMemoire : public QProxyStyle {
@@ -45,7 +43,8 @@ private:
     mutable QHash<int, QIcon> m_icones;
 };
 
-// Makes it the style of every window of the program.
-void installeStyleMemoire(QApplication& application);
+// Makes it the style of every window of the program, once the application
+// exists.
+void installeStyleMemoire();
 
 }  // namespace tess

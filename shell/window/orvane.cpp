@@ -30,7 +30,7 @@ int runOrvane(int argc, char* argv[], const std::function<void(QWidget&)>& befor
     onTerminationSignal(&application, [] { QCoreApplication::quit(); });
     QApplication::setApplicationName(QStringLiteral("Orvane"));
     installFrenchTranslation(application);
-    installeStyleMemoire(application);
+    installeStyleMemoire();
 
     const tess::ProgramFolderChoice folder = tess::resolveProgramFolder();
     if (!folder.ok()) {
