@@ -11,6 +11,7 @@
 #include "platform/platform.h"
 #include "platform/stdconversions.h"
 #include "services/window/adaptetaille.h"
+#include "services/window/constructiondifferee.h"
 #include "services/window/effetrelief.h"
 #include "services/window/ombrecontrole.h"
 #include "services/window/optionbulles.h"
@@ -123,7 +124,10 @@ void FrmCalObs::Form_Load()
     CmdAv->setBackColor(Lumenkit::fromQColor(fond.color(QPalette::Window)));
     CmdAp->setBackColor(Lumenkit::fromQColor(fond.color(QPalette::Window)));
 
-    if (settings.ReducedSize == 0) tess::AdapteTaille(*this, m_services.scalingFactors());
+    if (settings.ReducedSize == 0) {
+        tess::AdapteTaille(*this, m_services.scalingFactors());
+        m_echelle = m_services.scalingFactors();
+    }
     setFixedSize(size());
     if (tess::isOn(settings.GradientBackground)) {
         m_fondDegrade = tess::peindreFondDegrade(size());
@@ -150,9 +154,11 @@ void FrmCalObs::Form_Load()
 void FrmCalObs::afficheChoix(bool montrerLblDDR)
 {
     m_etat = Etat::Choix;
-    ecritTextes(TextesCalendrier{});
-    Frame->hide();
-    TxtTerme->hide();
+    if (Frame) {
+        ecritTextes(TextesCalendrier{});
+        Frame->hide();
+        TxtTerme->hide();
+    }
     CmdCalend->hide();
     LblCom[0]->hide();
     Calendar->show();
@@ -165,6 +171,7 @@ void FrmCalObs::afficheChoix(bool montrerLblDDR)
 void FrmCalObs::afficheResultats(const TextesCalendrier& textes)
 {
     m_etat = Etat::Affichage;
+    m_resultats->construit();
     Calendar->hide();
     CmdAv->hide();
     CmdAp->hide();
@@ -193,6 +200,7 @@ void FrmCalObs::ecritTextes(const TextesCalendrier& t)
 TextesCalendrier FrmCalObs::textesAffiches() const
 {
     TextesCalendrier t;
+    if (!Frame) return t;  // nothing shown yet
     t.TxtDDR = lire(TxtDDR);
     t.TxtDebut = lire(TxtDebut);
     t.TxtTerme = lire(TxtTerme);

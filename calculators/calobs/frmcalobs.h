@@ -13,8 +13,11 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "services/window/scalingfactors.h"
+
 #include <array>
 #include <memory>
+#include <optional>
 
 class LumenButton;
 class QCalendarWidget;
@@ -27,6 +30,7 @@ class QPushButton;
 class QWindow;
 
 namespace tess {
+class ConstructionDifferee;
 class Platform;
 class ReliefFrame;
 class ShellServices;
@@ -73,7 +77,9 @@ private:
     // Construction, in order.
     void createControls();
     void createResultTexts();
+    void construitResultats();
     void placeControls();
+    void placeResultTexts();
     void placeTabOrder();
     void connectEvents();
     void Form_Load();
@@ -105,6 +111,9 @@ private:
     LumenButton* CmdAp = nullptr;
     QPushButton* CmdCalend = nullptr;
     std::array<QPushButton*, 2> LblCom{};  // 0 "Imprimer", 1 "Fermer"
+    // The results, hidden at opening: built once the window is painted, or
+    // at the first need before that (construitResultats).
+    tess::ConstructionDifferee* m_resultats = nullptr;
     QGroupBox* Frame = nullptr;
     QLineEdit* TxtDDR = nullptr;
     QLineEdit* TxtDebut = nullptr;
@@ -119,6 +128,7 @@ private:
 
     QStringList m_lstPrint;
     Etat m_etat = Etat::Choix;
+    std::optional<tess::ScalingFactors> m_echelle;  // what AdapteTaille applied, if it ran
     QImage m_fondDegrade;  // painted once at Load when the option is on
     QPointer<QWindow> m_derniereFenetreActive;
     bool m_dejaActivee = false;

@@ -6,7 +6,9 @@
 #include "lumenkit/controlfactory.h"
 #include "lumenkit/lumenbutton.h"
 #include "platform/twips.h"
+#include "services/window/adaptetaille.h"
 #include "services/window/annonce.h"
+#include "services/window/constructiondifferee.h"
 #include "services/window/effetrelief.h"
 #include "platform/twipsgeometry.h"
 
@@ -186,8 +188,21 @@ void FrmCalObs::createControls()
         LblCom[i] = etiquette;
     }
 
-    createResultTexts();
     m_relief = new tess::ReliefFrame(this);
+    m_resultats = new tess::ConstructionDifferee(*this, [this] { construitResultats(); });
+}
+
+// Placed where AdapteTaille would have put them, under the relief frame as
+// if built before it, hidden and empty until a date is chosen.
+void FrmCalObs::construitResultats()
+{
+    createResultTexts();
+    placeResultTexts();
+    if (m_echelle) tess::AdapteControle(*Frame, *m_echelle);
+    Frame->stackUnder(m_relief);
+    Frame->hide();
+    TxtTerme->hide();
+    placeTabOrder();
 }
 
 void FrmCalObs::createResultTexts()
@@ -231,9 +246,13 @@ void FrmCalObs::placeControls()
     placer(Calendar, kCalendar);
     placer(CmdAv, kCmdAv);
     placer(CmdAp, kCmdAp);
-    placer(Frame, kFrame);
     placer(CmdCalend, kCmdCalend);
     for (int i = 0; i < 2; ++i) placer(LblCom[i], kLblCom[i]);
+}
+
+void FrmCalObs::placeResultTexts()
+{
+    placer(Frame, kFrame);
     placer(TxtDDR, kTxtDDR);
     placer(TxtDebut, kTxtDebut);
     placer(TxtTerme, kTxtTerme);
@@ -247,8 +266,9 @@ void FrmCalObs::placeControls()
 
 void FrmCalObs::placeTabOrder()
 {
-    const QList<QWidget*> ordre{Calendar, CmdAv,  CmdAp, CmdCalend, TxtDDR, TxtDebut,  TxtTerme, TxtConge,
-                                TxtEchos, TxtEx,  TxtExs, TxtAge,   TxtDates, LblCom[0], LblCom[1]};
+    QList<QWidget*> ordre{Calendar, CmdAv,  CmdAp, CmdCalend, TxtDDR, TxtDebut,  TxtTerme, TxtConge,
+                          TxtEchos, TxtEx,  TxtExs, TxtAge,   TxtDates, LblCom[0], LblCom[1]};
+    ordre.removeAll(nullptr);  // the results, until they are built
     for (int i = 1; i < ordre.size(); ++i) QWidget::setTabOrder(ordre[i - 1], ordre[i]);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "platform/stdconversions.h"
 #include "services/window/adaptetaille.h"
+#include "services/window/constructiondifferee.h"
 #include "services/window/controlescalcul.h"
 #include "services/window/shellservices.h"
 
@@ -18,7 +19,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -61,6 +61,7 @@ FrmDate::FrmDate(tess::Platform& platform, tess::ShellServices& services, QWidge
     setAttribute(Qt::WA_DeleteOnClose);
 
     createControls();
+    m_calendriers = new tess::ConstructionDifferee(*this, [this] { creeCalendriers(); });
     placeControls();
     placeTabOrder();
     connectEvents();
@@ -118,7 +119,7 @@ void FrmDate::ecrit(tess::datecalc::BoutonDate* etiquette, const QString& texte,
 
 void FrmDate::montreCal1(bool visible)
 {
-    if (visible) creeCalendriers();
+    if (visible) m_calendriers->construit();
     for (QWidget* w : std::initializer_list<QWidget*>{Cal1, Cmd1, Cmd2})
         if (w) w->setVisible(visible);
     if (visible) Cal1->setFocus();
@@ -126,7 +127,7 @@ void FrmDate::montreCal1(bool visible)
 
 void FrmDate::montreCal2(bool visible)
 {
-    if (visible) creeCalendriers();
+    if (visible) m_calendriers->construit();
     for (QWidget* w : std::initializer_list<QWidget*>{Cal2, Cmd3, Cmd4})
         if (w) w->setVisible(visible);
     if (visible) Cal2->setFocus();
@@ -168,7 +169,7 @@ void FrmDate::Form_Activate()
     // Not built yet: they will be, just after this, set to today. Activation
     // may come before the first paint, which it must not delay.
     if (!Cal1) {
-        prevoitCalendriers();
+        m_calendriers->prevoit();
         return;
     }
     const QDate aujourdhui = m_platform.today();
@@ -312,19 +313,6 @@ void FrmDate::keyPressEvent(QKeyEvent* event)
         return;
     }
     QWidget::keyPressEvent(event);
-}
-
-bool FrmDate::event(QEvent* event)
-{
-    if (event->type() == QEvent::Paint) prevoitCalendriers();
-    return QWidget::event(event);
-}
-
-void FrmDate::prevoitCalendriers()
-{
-    if (m_calendriersPrevus) return;
-    m_calendriersPrevus = true;
-    QTimer::singleShot(0, this, &FrmDate::creeCalendriers);
 }
 
 void FrmDate::paintEvent(QPaintEvent*)

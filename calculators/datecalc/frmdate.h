@@ -22,6 +22,7 @@ class QWindow;
 class LumenButton;
 
 namespace tess {
+class ConstructionDifferee;
 class Platform;
 class ShellServices;
 }  // namespace tess
@@ -42,7 +43,6 @@ public:
     QLineF ligne(int index) const;
 
 protected:
-    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -52,7 +52,6 @@ private:
     void placeControls();
     void placeTabOrder();
     void creeCalendriers();
-    void prevoitCalendriers();
     void connectEvents();
     void Form_Load();
 
@@ -91,6 +90,7 @@ private:
     QLabel* LblRes = nullptr;
     // Hidden at opening: built once the window is painted or activated, or
     // at the first need before that (creeCalendriers).
+    tess::ConstructionDifferee* m_calendriers = nullptr;
     QCalendarWidget* Cal1 = nullptr;
     QCalendarWidget* Cal2 = nullptr;
     QPushButton* Cmd1 = nullptr;
@@ -107,5 +107,4 @@ private:
     double m_ligneY[2] = {0, 0};  // pixels, scaled with the window
     QPointer<QWindow> m_derniereFenetreActive;
     std::optional<tess::ScalingFactors> m_echelle;  // what AdapteTaille applied, if it ran
-    bool m_calendriersPrevus = false;
 };

@@ -54,24 +54,31 @@ int scaled(int pixels, float factor)
     return twipsToPixels(static_cast<float>(pixelsToTwips(pixels)) * factor);
 }
 
+void scaleControls(QWidget* container, const ScalingFactors& factors);
+
+// One control, then the controls it holds.
+void scaleControl(QWidget* container, QWidget* child, const ScalingFactors& factors)
+{
+    // Menus, dialogues and tips are windows of their own; Qt's inner
+    // widgets (viewports, scroll bars of an area) follow their owner.
+    if (child->isWindow() || child->objectName().startsWith(QLatin1String("qt_")))
+        return;
+    if (!container || !isPlacedByLayout(container, child)) {
+        const QRect g = child->geometry();
+        QRect place = AdapteRect(g, factors);
+        // A drop-down list keeps its height: it follows the font.
+        if (qobject_cast<QComboBox*>(child)) place.setHeight(g.height());
+        child->setGeometry(place);
+    }
+    if (!isCompositeControl(child))
+        scaleControls(child, factors);
+}
+
 void scaleControls(QWidget* container, const ScalingFactors& factors)
 {
     const auto children = container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    for (QWidget* child : children) {
-        // Menus, dialogues and tips are windows of their own; Qt's inner
-        // widgets (viewports, scroll bars of an area) follow their owner.
-        if (child->isWindow() || child->objectName().startsWith(QLatin1String("qt_")))
-            continue;
-        if (!isPlacedByLayout(container, child)) {
-            const QRect g = child->geometry();
-            QRect place = AdapteRect(g, factors);
-            // A drop-down list keeps its height: it follows the font.
-            if (qobject_cast<QComboBox*>(child)) place.setHeight(g.height());
-            child->setGeometry(place);
-        }
-        if (!isCompositeControl(child))
-            scaleControls(child, factors);
-    }
+    for (QWidget* child : children)
+        scaleControl(container, child, factors);
 }
 
 }  // namespace
@@ -80,6 +87,11 @@ QRect AdapteRect(const QRect& place, const ScalingFactors& factors)
 {
     return QRect(scaled(place.x(), factors.horizontal), scaled(place.y(), factors.vertical),
                  scaled(place.width(), factors.horizontal), scaled(place.height(), factors.vertical));
+}
+
+void AdapteControle(QWidget& control, const ScalingFactors& factors)
+{
+    scaleControl(control.parentWidget(), &control, factors);
 }
 
 ScaledWindowSize computeAdapteTaille(double widthTwips, double heightTwips,

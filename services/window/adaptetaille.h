@@ -39,4 +39,8 @@ void AdapteTaille(QWidget& window, ScalingFactors& factors, QSize screenPixels);
 // by `factors`: for a control built after AdapteTaille ran.
 QRect AdapteRect(const QRect& place, const ScalingFactors& factors);
 
+// Scales `control`, built after its window was scaled, and the controls it
+// holds, as AdapteTaille would have done had it been there.
+void AdapteControle(QWidget& control, const ScalingFactors& factors);
+
 }  // namespace tess

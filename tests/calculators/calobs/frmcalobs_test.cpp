@@ -140,6 +140,8 @@ void FrmCalObsTest::choixPuisAffichage()
     QCOMPARE(m_fenetre->etat(), FrmCalObs::Etat::Choix);
     for (const char* visible : {"Calendar", "CmdAv", "CmdAp", "LblDDR", "LblCom(1)"})
         QVERIFY2(controle<QWidget>(visible)->isVisible(), visible);
+    // The results are built just after the window first shows, hidden.
+    QTRY_VERIFY(controle<QWidget>("Frame"));
     for (const char* cache : {"Frame", "CmdCalend", "LblCom(0)"})
         QVERIFY2(!controle<QWidget>(cache)->isVisible(), cache);
     QVERIFY(m_fenetre->LstPrint().isEmpty());
@@ -483,6 +485,7 @@ void FrmCalObsTest::dateInverseeSousLaSouris()
 void FrmCalObsTest::controlesAccessiblesAuClavier()
 {
     QVERIFY(ouvrir());
+    QTRY_VERIFY(controle<QWidget>("TxtDDR"));  // built after the first paint
     for (const char* nom : {"Calendar", "CmdAv", "CmdAp", "CmdCalend", "LblCom(0)", "LblCom(1)", "TxtDDR", "TxtDebut",
                             "TxtTerme", "TxtConge", "TxtEchos", "TxtEx", "TxtExs", "TxtAge", "TxtDates"}) {
         QWidget* w = controle<QWidget>(nom);

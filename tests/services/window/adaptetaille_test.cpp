@@ -90,6 +90,29 @@ private slots:
         QCOMPARE(inFrame->geometry(), QRect(26, 51, 102, 32));  // children of frames too
     }
 
+    // The same controls built once the window was scaled land where
+    // AdapteTaille put them when they were there.
+    void control_built_after_goes_where_it_would_have_been()
+    {
+        QWidget window;
+        window.resize(476, 339);
+        ScalingFactors factors;
+        AdapteTaille(window, factors, QSize(1024, 768));
+
+        auto* combo = new QComboBox(&window);
+        combo->setGeometry(100, 50, 120, 22);
+        auto* frame = new QFrame(&window);
+        frame->setGeometry(10, 100, 200, 100);
+        auto* inFrame = new QPushButton("OK", frame);
+        inFrame->setGeometry(20, 40, 80, 25);
+        tess::AdapteControle(*combo, factors);
+        tess::AdapteControle(*frame, factors);
+
+        QCOMPARE(combo->geometry(), QRect(128, 64, 154, 22));
+        QCOMPARE(frame->geometry(), QRect(13, 128, 256, 128));
+        QCOMPARE(inFrame->geometry(), QRect(26, 51, 102, 32));
+    }
+
     void laid_out_controls_left_to_their_layout()
     {
         QWidget window;
