@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "services/database/depdbmodule.h"
 #include "services/window/adaptetaille.h"
+#include "services/window/constructiondifferee.h"
 #include "services/window/shellservices.h"
 #include "services/window/controlescalcul.h"
 
@@ -71,8 +72,6 @@ int positionTriee(const QListWidget& liste, const QString& nom)
     return position;
 }
 
-void insereTrie(QListWidget& liste, const QString& nom) { liste.insertItem(positionTriee(liste, nom), nom); }
-
 }  // namespace
 
 FrmBio::FrmBio(tess::Platform& platform, tess::ShellServices& services, QWidget* parent)
@@ -102,12 +101,17 @@ void FrmBio::connectEvents()
     });
     connect(TxtAS, &QLineEdit::textChanged, this, &FrmBio::TxtAS_Change);
     connect(TxtSI, &QLineEdit::textChanged, this, &FrmBio::TxtSI_Change);
-    for (QLineEdit* boite : {TxtAS, TxtSI, TxtA, TxtP, TxtC, TxtCm}) boite->installEventFilter(this);
+    for (QLineEdit* boite : {TxtAS, TxtSI}) boite->installEventFilter(this);
     connect(CmdAjoute, &LumenButton::Click, this, &FrmBio::CmdAjoute_Click);
     connect(CmdSupprime, &LumenButton::Click, this, &FrmBio::CmdSupprime_Click);
     connect(CmdFermer, &LumenButton::Click, this, &QWidget::close);
     connect(m_menu, &QMenuBar::triggered, this, &FrmBio::Menu_Click);
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &FrmBio::fenetreActiveChangee);
+}
 
+void FrmBio::connectClearanceEvents()
+{
+    for (QLineEdit* boite : {TxtA, TxtP, TxtC, TxtCm}) boite->installEventFilter(this);
     connect(TxtA, &QLineEdit::textChanged, this, [this] {
         cacheResultat();
         CalculClairance();
@@ -124,22 +128,18 @@ void FrmBio::connectEvents()
     connect(TxtC, &QLineEdit::textChanged, this, &FrmBio::TxtC_Change);
     connect(TxtCm, &QLineEdit::textChanged, this, &FrmBio::TxtCm_Change);
     connect(Cmd0, &LumenButton::Click, this, [this] { reinitialiseClairance(Remise::Cmd0); });
-    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &FrmBio::fenetreActiveChangee);
 }
 
 void FrmBio::Form_Load()
 {
     m_base = tess::depdb::open(m_platform, m_platform.programFile(QLatin1String(tess::depdb::kFileName)));
     chargeListe();
-    if (m_services.settings().ReducedSize == 0) tess::AdapteTaille(*this, m_services.scalingFactors());
-    setFixedSize(size());
-    {
-        QPalette p = LblRes->palette();
-        p.setColor(QPalette::Window, QColor(255, 255, 230));
-        LblRes->setPalette(p);
+    if (m_services.settings().ReducedSize == 0) {
+        tess::AdapteTaille(*this, m_services.scalingFactors());
+        m_echelle = m_services.scalingFactors();
     }
+    setFixedSize(size());
     affichePage(Page::Conversion);
-    reinitialiseClairance(Remise::Cmd0);
     if (const QScreen* ecran = screen()) move(ecran->availableGeometry().center() - rect().center());
 }
 
@@ -379,11 +379,11 @@ void FrmBio::Menu_Click(QAction* entree)
 
 void FrmBio::affichePage(Page page)
 {
+    if (page != Page::Conversion) m_pagesCachees->construit();
     m_page = page;
     switch (page) {
     case Page::Conversion:
-        FrameR->hide();
-        FrameCoc->hide();
+        if (FrameR) FrameR->hide();
         setWindowTitle(QStringLiteral("     Conversion des paramètres biologiques"));
         mnuRespire->setText(kPageRespiratoire);
         mnuCoc->setText(kPageClairance);
@@ -407,8 +407,9 @@ void FrmBio::affichePage(Page page)
     // keyboard nor a screen reader's attention. "Fermer" stays on every page.
     for (QWidget* w : m_surface->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (w != FrameR && w != CmdFermer) w->setVisible(page == Page::Conversion);
-    for (QWidget* w : FrameR->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (w != FrameCoc) w->setVisible(page == Page::Respiratoire);
+    if (FrameR)
+        for (QWidget* w : FrameR->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w != FrameCoc) w->setVisible(page == Page::Respiratoire);
     const QWidget* focus = focusWidget();
     if (focus && !focus->isVisibleTo(this)) (page == Page::Clairance ? static_cast<QWidget*>(OptH) : CmdFermer)->setFocus();
 }

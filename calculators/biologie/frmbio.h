@@ -10,6 +10,7 @@
 // Closing copies nothing and shows the main window again.
 
 #include "services/database/depbase.h"
+#include "services/window/scalingfactors.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -28,6 +29,7 @@ class QRadioButton;
 class QWindow;
 
 namespace tess {
+class ConstructionDifferee;
 class Platform;
 class ShellServices;
 }  // namespace tess
@@ -58,8 +60,12 @@ private:
     void createConversionPage();
     void createRespiratoryPage();
     void createClearancePage();
+    void construitPagesCachees();
     void placeControls();
+    void placeHiddenPages();
+    void placeTabOrder();
     void connectEvents();
+    void connectClearanceEvents();
     void Form_Load();
 
     // Conversion page.
@@ -129,6 +135,9 @@ private:
     LumenButton* CmdFermer = nullptr;
 
     // Respiratory page.
+    // The respiratory and clearance pages, hidden at opening: built once the
+    // window is painted, or at the first need before that.
+    tess::ConstructionDifferee* m_pagesCachees = nullptr;
     QWidget* FrameR = nullptr;
     QWidget* Image1 = nullptr;
 
@@ -159,4 +168,5 @@ private:
     int m_boiteActive = 0;
     QPointer<QWindow> m_derniereFenetreActive;
     bool m_dejaActivee = false;
+    std::optional<tess::ScalingFactors> m_echelle;  // what AdapteTaille applied, if it ran
 };

@@ -28,6 +28,7 @@ void decoche(QRadioButton* option)
 
 void FrmBio::reinitialiseClairance(Remise origine)
 {
+    if (!OptH) return;  // not built yet: it will be, reset
     decoche(OptH);
     decoche(OptF);
     LblCl->hide();

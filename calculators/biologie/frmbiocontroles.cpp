@@ -7,7 +7,9 @@
 
 #include "lumenkit/lumenbutton.h"
 #include "platform/twipsgeometry.h"
+#include "services/window/adaptetaille.h"
 #include "services/window/annonce.h"
+#include "services/window/constructiondifferee.h"
 #include "services/window/controlescalcul.h"
 
 #include <QGroupBox>
@@ -148,15 +150,34 @@ void FrmBio::createControls()
     fondUni(m_surface, kSarcelle);
 
     createConversionPage();
-    createRespiratoryPage();
-    createClearancePage();
-
-    // The two other pages cover the add and delete buttons; "Fermer" stays
-    // in front on every page.
+    // The two other pages cover the add and delete buttons.
     CmdAjoute->lower();
     CmdSupprime->lower();
+    m_pagesCachees = new tess::ConstructionDifferee(*this, [this] { construitPagesCachees(); });
+}
+
+// Placed where AdapteTaille would have put them, behind "Fermer", which
+// stays in front on every page, and reset as a new window's are.
+void FrmBio::construitPagesCachees()
+{
+    createRespiratoryPage();
+    createClearancePage();
+    placeHiddenPages();
+    if (m_echelle) tess::AdapteControle(*FrameR, *m_echelle);
     FrameR->raise();
     CmdFermer->raise();
+    placeTabOrder();
+    connectClearanceEvents();
+    {
+        QPalette p = LblRes->palette();
+        p.setColor(QPalette::Window, QColor(255, 255, 230));
+        LblRes->setPalette(p);
+    }
+    FrameR->setVisible(m_page != Page::Conversion);
+    for (QWidget* w : FrameR->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w != FrameCoc) w->setVisible(m_page == Page::Respiratoire);
+    FrameCoc->setVisible(m_page == Page::Clairance);
+    reinitialiseClairance(Remise::Cmd0);
 }
 
 void FrmBio::createConversionPage()
@@ -368,7 +389,11 @@ void FrmBio::placeControls()
     placer(CmdAjoute, kCmdAjoute);
     placer(CmdSupprime, kCmdSupprime);
     placer(CmdFermer, kCmdFermer);
+    placeTabOrder();
+}
 
+void FrmBio::placeHiddenPages()
+{
     placer(FrameR, kFrameR);
     placer(Image1, kImage1);
 
@@ -392,8 +417,12 @@ void FrmBio::placeControls()
     placer(LblU, kLblU);
     placer(Cmd0, kCmd0);
     placer(Frame4, kFrame4);
+}
 
-    const QList<QWidget*> ordre{Lst, TxtAS, TxtSI, CmdAjoute, CmdSupprime, OptH, OptF,
-                                TxtA, TxtP, TxtC, TxtCm, Cmd0, CmdFermer};
+void FrmBio::placeTabOrder()
+{
+    QList<QWidget*> ordre{Lst, TxtAS, TxtSI, CmdAjoute, CmdSupprime, OptH, OptF,
+                          TxtA, TxtP, TxtC, TxtCm, Cmd0, CmdFermer};
+    ordre.removeAll(nullptr);  // the clearance page, until it is built
     for (int i = 1; i < ordre.size(); ++i) QWidget::setTabOrder(ordre[i - 1], ordre[i]);
 }

@@ -69,6 +69,7 @@ private slots:
     void suppressionSansChoix();
     void suppressionDuDernier();
     void pages();
+    void pageDemandeeAvantLaPremierePeinture();
     void pageCouverteHorsDAtteinte_data();
     void pageCouverteHorsDAtteinte();
     void clairance_data();
@@ -200,6 +201,9 @@ void FrmBioTest::ouvertureListeTrieeRienDeChoisi()
     QCOMPARE(c<QAction>("mnuRespire")->text(), kResp);
     QCOMPARE(c<QAction>("mnuCoc")->text(), kCoc);
     QVERIFY(m_platform->messages().empty());
+    // The two other pages are built just after the window first shows.
+    QTRY_VERIFY(c<QLabel>("LblRes"));
+    QVERIFY(!c<QWidget>("FrameR")->isVisible());
     QCOMPARE(c<QLabel>("LblRes")->palette().color(QPalette::Window), QColor(255, 255, 230));
 }
 
@@ -473,6 +477,7 @@ void FrmBioTest::pages()
 {
     base({kCreatinine});
     QVERIFY(ouvrir());
+    QTRY_VERIFY(boite("TxtA"));  // built just after the first paint
     struct Attendu {
         QString clic;
         FrmBio::Page page;
@@ -512,6 +517,28 @@ void FrmBioTest::pages()
             QVERIFY(c<QWidget>("Surface")->childAt(ajoute) != c<QWidget>("CmdAjoute"));
         }
     }
+}
+
+// A page asked for before the window has painted is built at once, in
+// front of the conversion page, behind "Fermer", reset.
+void FrmBioTest::pageDemandeeAvantLaPremierePeinture()
+{
+    base({kCreatinine});
+    QVERIFY(ouvrir());
+    QVERIFY(!boite("TxtA"));
+    menu(kCoc);
+    QVERIFY(QTest::qWaitForWindowExposed(m_fenetre));
+    QCOMPARE(m_fenetre->page(), FrmBio::Page::Clairance);
+    QVERIFY(c<QWidget>("FrameCoc")->isVisible());
+    QVERIFY(c<QWidget>("OptH")->isVisible());
+    QVERIFY(!c<QWidget>("Legende0")->isVisible());  // the respiratory page's own
+    QVERIFY(boite("TxtA")->text().isEmpty());
+    QVERIFY(!c<QWidget>("Cmd0")->isVisible());
+    QVERIFY(!c<QWidget>("LblCl")->isVisible());
+    const QPoint centre = c<QWidget>("CmdFermer")->geometry().center();
+    QCOMPARE(c<QWidget>("Surface")->childAt(centre)->objectName(), QStringLiteral("CmdFermer"));
+    // Tab goes through the page's boxes in their order.
+    QCOMPARE(boite("TxtA")->nextInFocusChain(), static_cast<QWidget*>(boite("TxtP")));
 }
 
 void FrmBioTest::pageCouverteHorsDAtteinte_data()
