@@ -2,14 +2,20 @@
 
 #include "common/numbers.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QThread>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
 #include <algorithm>
 #include <atomic>
+#include <optional>
+
+#include <sys/stat.h>
 
 namespace tess::depdb {
 namespace {
@@ -31,6 +37,86 @@ QString uniqueConnectionName()
 {
     static std::atomic<int> counter{0};
     return QStringLiteral("Dep.db-%1-%2").arg(quintptr(&counter), 0, 16).arg(++counter);
+}
+
+// The file itself, whatever its name: another file put in its place (a
+// copy restored, a new version) has another identity.
+std::optional<IdentiteFichier> identite(const QString& path)
+{
+    struct stat etat {};
+    if (::stat(QFile::encodeName(path).constData(), &etat) != 0) return std::nullopt;
+    return IdentiteFichier{quint64(etat.st_dev), quint64(etat.st_ino)};
+}
+
+// The connection of the last Dep.db closed, kept open for the next window on
+// the same file: SQLite reads the file's schema at a connection's first
+// query, which costs more than the query. It is taken again only for the
+// very file it was opened on, with the same read-only choice, and only in
+// the program's main thread (a connection belongs to its thread).
+struct ConnexionGardee {
+    QString connection;
+    QString path;
+    IdentiteFichier fichier;
+    bool readOnly = false;
+};
+
+std::optional<ConnexionGardee>& gardee()
+{
+    static std::optional<ConnexionGardee> connexion;
+    return connexion;
+}
+
+bool dansLeFilPrincipal()
+{
+    const QCoreApplication* application = QCoreApplication::instance();
+    return application && application->thread() == QThread::currentThread();
+}
+
+void fermeConnexion(const QString& connection)
+{
+    if (!QSqlDatabase::contains(connection)) return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(connection, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+}
+
+void fermeGardee()
+{
+    if (!gardee()) return;
+    fermeConnexion(gardee()->connection);
+    gardee().reset();
+}
+
+// Keeps `connection` for the next opening, in place of the one kept before.
+void garde(ConnexionGardee connexion)
+{
+    static const bool fermeeEnFin = [] {
+        qAddPostRoutine(fermeGardee);
+        return true;
+    }();
+    Q_UNUSED(fermeeEnFin);
+    fermeGardee();
+    gardee() = std::move(connexion);
+}
+
+// The connection kept for this very file, handed over; none otherwise (and
+// one kept for another file is closed: no window will ask for it again).
+std::optional<QString> reprendGardee(const QString& path, const IdentiteFichier& fichier, bool readOnly)
+{
+    if (!gardee()) return std::nullopt;
+    if (gardee()->path != path || !(gardee()->fichier == fichier) || gardee()->readOnly != readOnly) {
+        fermeGardee();
+        return std::nullopt;
+    }
+    const QString connection = gardee()->connection;
+    gardee().reset();
+    if (!QSqlDatabase::database(connection, false).isOpen()) {
+        fermeConnexion(connection);
+        return std::nullopt;
+    }
+    return connection;
 }
 
 // DEP stored as a number, written as the number ("523", "412,5").
@@ -65,18 +151,26 @@ constexpr char kSelectBiologie[] =
 
 }  // namespace
 
-DepDatabase::DepDatabase(const QString& path) : m_path(path), m_connection(uniqueConnectionName())
+DepDatabase::DepDatabase(const QString& path) : m_path(path)
 {
     const QFileInfo file(path);
     if (!file.isFile()) {
         m_status = Status::Missing;
         return;
     }
+    // The owner's write permission, not access(): it holds for every user.
+    m_readOnly = !(file.permissions() & QFileDevice::WriteOwner);
+    m_fichier = identite(path);
+    if (m_fichier && dansLeFilPrincipal())
+        if (std::optional<QString> reprise = reprendGardee(path, *m_fichier, m_readOnly)) {
+            m_connection = *reprise;
+            m_open = true;
+            return;
+        }
+    m_connection = uniqueConnectionName();
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
     db.setDatabaseName(path);
-    // The owner's write permission, not access(): it holds for every user.
     QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs);
-    m_readOnly = !(file.permissions() & QFileDevice::WriteOwner);
     if (m_readOnly) options += QStringLiteral(";QSQLITE_OPEN_READONLY");
     db.setConnectOptions(options);
     m_open = db.open();
@@ -85,12 +179,13 @@ DepDatabase::DepDatabase(const QString& path) : m_path(path), m_connection(uniqu
 
 DepDatabase::~DepDatabase()
 {
-    if (!QSqlDatabase::contains(m_connection)) return;
-    {
-        QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-        db.close();
+    if (m_connection.isEmpty()) return;
+    // Kept only while its name still leads to the file it was opened on.
+    if (m_open && m_fichier && dansLeFilPrincipal() && identite(m_path) == m_fichier) {
+        garde({m_connection, m_path, *m_fichier, m_readOnly});
+        return;
     }
-    QSqlDatabase::removeDatabase(m_connection);
+    fermeConnexion(m_connection);
 }
 
 bool DepDatabase::ready()

@@ -11,6 +11,8 @@
 
 #include "services/database/depbase.h"
 
+#include <optional>
+
 class QSqlError;
 class QSqlQuery;
 
@@ -21,6 +23,13 @@ namespace tess::depdb {
 // (a lock held by another connection, of another program or of a shared
 // cache) both mean: try again later.
 Status statusOfSqliteError(int resultCode, const QString& text);
+
+// A file as the system knows it (device and inode), whatever its name.
+struct IdentiteFichier {
+    quint64 device = 0;
+    quint64 inode = 0;
+    bool operator==(const IdentiteFichier&) const = default;
+};
 
 class DepDatabase : public DepBase {
 public:
@@ -47,6 +56,7 @@ private:
     bool execWrite(QSqlQuery& query);
 
     QString m_path;
+    std::optional<IdentiteFichier> m_fichier;  // the file opened
     QString m_connection;
     Status m_status = Status::Ok;
     bool m_open = false;

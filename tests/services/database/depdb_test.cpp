@@ -8,6 +8,8 @@
 #include "services/database/depdbsources.h"
 
 #include <QFile>
+#include <QDir>
+#include <cstdio>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -95,6 +97,8 @@ private slots:
     void codesDeSqlite_data();
     void codesDeSqlite();
     void fichierAbsentJamaisCree();
+    void uneFenetreApresLAutre_data();
+    void uneFenetreApresLAutre();
     void deuxEcrivainsALaFois();
     void lectureDesSources_data();
     void lectureDesSources();
@@ -323,6 +327,72 @@ void DepDbTest::defaillances()
     QFile apres(chemin);
     QVERIFY(apres.open(QIODevice::ReadOnly));
     QCOMPARE(apres.readAll(), octets);
+    QFile::setPermissions(chemin, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+// One window closes its Dep.db, the next opens the same name: it reads what
+// the file holds then, whatever happened in between.
+void DepDbTest::uneFenetreApresLAutre_data()
+{
+    QTest::addColumn<QString>("entreDeux");   // what happens to the file
+    QTest::addColumn<bool>("avantFermeture");  // while the first window still has it open
+    QTest::addColumn<QStringList>("noms");     // what the second window lists
+    QTest::addColumn<int>("statut");           // its status after listing
+    QTest::addColumn<bool>("lectureSeule");
+
+    const QStringList premier{QStringLiteral("Urée")};
+    QTest::newRow("rien") << "" << false << premier << int(Status::Ok) << false;
+    QTest::newRow("ligne ajoutée par un autre programme")
+        << "ajout" << false << QStringList{"Urée", "Glucose"} << int(Status::Ok) << false;
+    QTest::newRow("autre fichier mis à sa place") << "remplace" << false << QStringList{"Sodium"} << int(Status::Ok)
+                                                  << false;
+    QTest::newRow("autre fichier mis à sa place, fenêtre encore ouverte")
+        << "remplace" << true << QStringList{"Sodium"} << int(Status::Ok) << false;
+    QTest::newRow("fichier supprimé") << "supprime" << false << QStringList{} << int(Status::Missing) << false;
+    QTest::newRow("passé en lecture seule") << "lectureSeule" << false << premier << int(Status::Ok) << true;
+}
+
+void DepDbTest::uneFenetreApresLAutre()
+{
+    QFETCH(QString, entreDeux);
+    QFETCH(bool, avantFermeture);
+    QFETCH(QStringList, noms);
+    QFETCH(int, statut);
+    QFETCH(bool, lectureSeule);
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("Dep.db"));
+    QVERIFY(buildDatabase(chemin, {}, {ligne("Urée", 16.65, 0.06)}).ok);
+
+    const auto change = [&] {
+        if (entreDeux == QLatin1String("ajout")) {
+            execute(chemin, QStringLiteral("INSERT INTO Biologie (Item, ConvASSI, ConvSIAS) VALUES ('Glucose', 5.55, 0.18)"));
+        } else if (entreDeux == QLatin1String("remplace")) {
+            const QString neuf = dossier.filePath(QStringLiteral("neuf.db"));
+            QVERIFY(buildDatabase(neuf, {}, {ligne("Sodium", 1, 1)}).ok);
+            QVERIFY(std::rename(QFile::encodeName(neuf).constData(), QFile::encodeName(chemin).constData()) == 0);
+        } else if (entreDeux == QLatin1String("supprime")) {
+            QVERIFY(QFile::remove(chemin));
+        } else if (entreDeux == QLatin1String("lectureSeule")) {
+            QVERIFY(QFile::setPermissions(chemin, QFile::ReadOwner | QFile::ReadGroup));
+        }
+    };
+    {
+        DepDatabase premiere(chemin);
+        QCOMPARE(premiere.biologie().size(), std::size_t(1));
+        if (avantFermeture) change();
+    }
+    if (!avantFermeture) change();
+
+    DepDatabase seconde(chemin);
+    QStringList lus;
+    for (const BiologieEntry& e : seconde.biologie()) lus.append(e.row.Item);
+    QCOMPARE(lus, noms);
+    QCOMPARE(int(seconde.lastStatus()), statut);
+    QCOMPARE(seconde.readOnly(), lectureSeule);
+    if (lectureSeule) {
+        QVERIFY(!seconde.addBiologie(ligne("Nouveau", 1, 1)));
+        QCOMPARE(seconde.lastStatus(), Status::ReadOnly);
+    }
     QFile::setPermissions(chemin, QFile::ReadOwner | QFile::WriteOwner);
 }
 
