@@ -5,6 +5,7 @@
 #include "lumenkit/lumenbutton.h"
 #include "platform/platform.h"
 #include "services/window/adaptetaille.h"
+#include "services/window/constructiondifferee.h"
 #include "services/window/fonddegrade.h"
 #include "services/window/optionbulles.h"
 #include "services/window/shellservices.h"
@@ -57,7 +58,11 @@ frmRuffier::frmRuffier(tess::Platform& platform, tess::ShellServices& services, 
 
 frmRuffier::~frmRuffier() = default;
 
-QLineF frmRuffier::ligneSon() const { return LineSon->line(); }
+QLineF frmRuffier::ligneSon()
+{
+    m_chronometre->construit();
+    return LineSon->line();
+}
 
 void frmRuffier::connectEvents()
 {
@@ -67,20 +72,13 @@ void frmRuffier::connectEvents()
     }
     connect(CmdChrono, &LumenButton::Click, this, &frmRuffier::CmdChrono_Click);
     connect(cmdClose, &LumenButton::Click, this, &QWidget::close);
-    connect(CmdDemarre, &LumenButton::Click, this, &frmRuffier::CmdDemarre_Click);
-    connect(CmdRec, &LumenButton::Click, this, &frmRuffier::CmdRec_Click);
-    connect(CmdQuitter, &LumenButton::Click, this, &frmRuffier::CmdQuitter_Click);
-    connect(Img, &QToolButton::clicked, this, &frmRuffier::Img_Click);
+    // The chronometer's buttons are connected when it is built (construitChronometre).
     connect(Tmr, &QTimer::timeout, this, &frmRuffier::Tmr_Timer);
 }
 
 void frmRuffier::Form_Load()
 {
     const tess::ShellSettings& settings = m_services.settings();
-    // The chronometer panel covers the whole window when shown.
-    PctRD->hide();
-    CmdRec->setEnabled(false);
-
     QPalette fond = palette();
     fond.setColor(QPalette::Window, kRougeFonce);
     setPalette(fond);
@@ -88,10 +86,7 @@ void frmRuffier::Form_Load()
     if (settings.ReducedSize == 0) {
         tess::ScalingFactors& facteurs = m_services.scalingFactors();
         tess::AdapteTaille(*this, facteurs);
-        // A line is no control to AdapteTaille: its end points follow the factors.
-        const QLineF l = LineSon->line();
-        LineSon->setLine(QLineF(l.x1() * facteurs.horizontal, l.y1() * facteurs.vertical,
-                                l.x2() * facteurs.horizontal, l.y2() * facteurs.vertical));
+        m_echelle = facteurs;
     }
     setFixedSize(size());
     if (tess::isOn(settings.GradientBackground)) {
@@ -102,7 +97,6 @@ void frmRuffier::Form_Load()
         for (LumenButton* b : {CmdP[0], CmdP[1], CmdP[2], CmdChrono, cmdClose})
             b->setBackColor(Lumenkit::fromQColor(kRougeFonce));
     }
-    for (LumenButton* b : {CmdDemarre, CmdRec, CmdQuitter}) b->setBackColor(Lumenkit::fromQColor(QColor(0x80, 0x80, 0x80)));
     tess::appliqueOptionBulles(*this, tess::isOn(settings.TooltipsOn));
 
     if (const QScreen* ecran = screen()) move(ecran->availableGeometry().center() - rect().center());
@@ -171,7 +165,10 @@ void frmRuffier::CalculRD()
 
 void frmRuffier::montreChronometre(bool visible)
 {
+    // The chronometer panel covers the whole window when shown.
+    if (visible) m_chronometre->construit();
     m_panneau->setVisible(!visible);
+    if (!PctRD) return;
     PctRD->setVisible(visible);
     if (visible) {
         PctRD->raise();
@@ -249,7 +246,7 @@ void frmRuffier::keyPressEvent(QKeyEvent* e)
 {
     if (e->modifiers() == Qt::NoModifier && e->key() == Qt::Key_Escape) {
         // Escape leaves the chronometer first, then the window.
-        if (PctRD->isVisible())
+        if (PctRD && PctRD->isVisible())
             CmdQuitter_Click();
         else
             close();

@@ -10,7 +10,10 @@
 #include <QImage>
 #include <QWidget>
 
+#include "services/window/scalingfactors.h"
+
 #include <array>
+#include <optional>
 
 class LumenButton;
 class QLabel;
@@ -20,6 +23,7 @@ class QTimer;
 class QToolButton;
 
 namespace tess {
+class ConstructionDifferee;
 class Platform;
 class ShellServices;
 }  // namespace tess
@@ -41,8 +45,9 @@ public:
     // The summary as the clipboard receives it, CR LF line breaks.
     QString resultat() const { return m_resultat; }
     bool tickMuet() const { return m_tickMuet; }
-    // The end points of LineSon, in pixels of the chronometer panel.
-    QLineF ligneSon() const;
+    // The end points of LineSon, in pixels of the chronometer panel (which
+    // it builds if it is not yet).
+    QLineF ligneSon();
     // One tick of the chronometer, as the timer Tmr calls it every second.
     void Tmr_Timer();
 
@@ -57,6 +62,7 @@ private:
 
     void createControls();
     void createChronometre();
+    void construitChronometre();
     void placeControls();
     void placeTabOrder();
     void connectEvents();
@@ -94,7 +100,9 @@ private:
     LumenButton* CmdChrono = nullptr;
     LumenButton* cmdClose = nullptr;
 
-    // The chronometer panel.
+    // The chronometer panel, hidden at opening: built once the window is
+    // painted, or at the first need before that (construitChronometre).
+    tess::ConstructionDifferee* m_chronometre = nullptr;
     QWidget* PctRD = nullptr;
     QLabel* Label4 = nullptr;
     QLabel* LblChrono = nullptr;
@@ -111,4 +119,5 @@ private:
     QDateTime m_depart;  // when "Démarrer" was pressed
     bool m_tickMuet = false;
     QImage m_fondDegrade;
+    std::optional<tess::ScalingFactors> m_echelle;  // what AdapteTaille applied, if it ran
 };

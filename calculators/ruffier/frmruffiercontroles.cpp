@@ -7,7 +7,9 @@
 #include "lumenkit/controlfactory.h"
 #include "lumenkit/lumenbutton.h"
 #include "platform/twipsgeometry.h"
+#include "services/window/adaptetaille.h"
 #include "services/window/annonce.h"
+#include "services/window/constructiondifferee.h"
 #include "services/window/controlescalcul.h"
 
 #include <QLabel>
@@ -218,7 +220,34 @@ void frmRuffier::createControls()
     CmdChrono = bouton(m_panneau, "CmdChrono", QStringLiteral("Chronomètre"));
     cmdClose = bouton(m_panneau, "cmdClose", QStringLiteral("Fermer"));
 
+    Tmr = new QTimer(this);
+    Tmr->setObjectName(QStringLiteral("Tmr"));
+    Tmr->setInterval(1000);
+    m_chronometre = new tess::ConstructionDifferee(*this, [this] { construitChronometre(); });
+}
+
+// Placed and scaled as AdapteTaille would have done, hidden, "Recommencer"
+// greyed until a count starts.
+void frmRuffier::construitChronometre()
+{
     createChronometre();
+    PctRD->setGeometry(QRect(QPoint(), tess::twips::size(kLargeurFenetre, kHauteurFenetre)));
+    placer(PctRD, std::begin(kPlacesChrono), std::end(kPlacesChrono));
+    PctRD->hide();
+    if (m_echelle) {
+        tess::AdapteControle(*PctRD, *m_echelle);
+        // A line is no control to AdapteTaille: its end points follow the factors.
+        const QLineF l = LineSon->line();
+        LineSon->setLine(QLineF(l.x1() * m_echelle->horizontal, l.y1() * m_echelle->vertical,
+                                l.x2() * m_echelle->horizontal, l.y2() * m_echelle->vertical));
+    }
+    CmdRec->setEnabled(false);
+    for (LumenButton* b : {CmdDemarre, CmdRec, CmdQuitter}) b->setBackColor(Lumenkit::fromQColor(QColor(0x80, 0x80, 0x80)));
+    placeTabOrder();
+    connect(CmdDemarre, &LumenButton::Click, this, &frmRuffier::CmdDemarre_Click);
+    connect(CmdRec, &LumenButton::Click, this, &frmRuffier::CmdRec_Click);
+    connect(CmdQuitter, &LumenButton::Click, this, &frmRuffier::CmdQuitter_Click);
+    connect(Img, &QToolButton::clicked, this, &frmRuffier::Img_Click);
 }
 
 void frmRuffier::createChronometre()
@@ -260,24 +289,19 @@ void frmRuffier::createChronometre()
     CmdDemarre = bouton(PctRD, "CmdDemarre", QStringLiteral("Démarrer"));
     CmdRec = bouton(PctRD, "CmdRec", QStringLiteral("Recommencer"));
     CmdQuitter = bouton(PctRD, "CmdQuitter", QStringLiteral("Quitter"));
-
-    Tmr = new QTimer(this);
-    Tmr->setObjectName(QStringLiteral("Tmr"));
-    Tmr->setInterval(1000);
 }
 
 void frmRuffier::placeControls()
 {
     resize(tess::twips::size(kLargeurFenetre, kHauteurFenetre));
     m_panneau->setGeometry(rect());
-    PctRD->setGeometry(rect());
     placer(m_panneau, std::begin(kPlaces), std::end(kPlaces));
-    placer(PctRD, std::begin(kPlacesChrono), std::end(kPlacesChrono));
 }
 
 void frmRuffier::placeTabOrder()
 {
-    const QList<QWidget*> ordre{CmdP[0], Hsb[0],    CmdP[1],   Hsb[1],  CmdP[2], Hsb[2],
-                                TxtResult, CmdChrono, cmdClose, CmdDemarre, CmdRec, Img, CmdQuitter};
+    QList<QWidget*> ordre{CmdP[0], Hsb[0],    CmdP[1],   Hsb[1],  CmdP[2], Hsb[2],
+                          TxtResult, CmdChrono, cmdClose, CmdDemarre, CmdRec, Img, CmdQuitter};
+    ordre.removeAll(nullptr);  // the chronometer, until it is built
     for (int i = 1; i < ordre.size(); ++i) QWidget::setTabOrder(ordre[i - 1], ordre[i]);
 }

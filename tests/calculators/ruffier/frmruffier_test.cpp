@@ -88,6 +88,8 @@ void FrmRuffierTest::ouverture()
     QCOMPARE(t("LblRufDic"), QStringLiteral("Indice RD"));
     QCOMPARE(t("lblcomm"), QStringLiteral("Catégorie"));
     QVERIFY(t("Lbl1").isEmpty());
+    // The chronometer is built just after the window first shows, hidden.
+    QTRY_VERIFY(c<QWidget>("PctRD"));
     QVERIFY(!c<QWidget>("PctRD")->isVisible());
     QVERIFY(!c<LumenButton>("CmdRec")->Enabled());
     QVERIFY(m_platform->soundsPlayed().empty());
@@ -423,6 +425,7 @@ void FrmRuffierTest::clavier()
     QTest::keyClick(m_fenetre, Qt::Key_F1);
     QCOMPARE(int(m_platform->helpShown().size()), 1);
     QCOMPARE(m_platform->helpShown()[0].topic, frmRuffier::kSujetAide);
+    QTRY_VERIFY(c<QWidget>("CmdDemarre"));  // the chronometer, built after the first paint
     for (const char* nom : {"CmdP1", "HsbP1", "CmdP2", "HsbP2", "CmdP3", "HsbP3", "TxtResult", "CmdChrono", "cmdClose",
                             "CmdDemarre", "CmdRec", "Img", "CmdQuitter"})
         QVERIFY2(c<QWidget>(nom)->focusPolicy() & Qt::TabFocus, nom);
