@@ -1,10 +1,12 @@
 #include "services/window/stylememoire.h"
 
 #include "lumenkit/keptpicture.h"
+#include "services/window/iconedifferee.h"
 
 #include <QApplication>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QStyleOption>
 #include <QWidget>
 #include <QVarLengthArray>
@@ -270,9 +272,15 @@ QIcon StyleMemoire::standardIcon(StandardPixmap icon, const QStyleOption* option
     if (option) return QProxyStyle::standardIcon(icon, option, widget);
     const int cle = int(icon) * 2 + (widget && widget->isRightToLeft() ? 1 : 0);
     if (const auto trouvee = m_icones.constFind(cle); trouvee != m_icones.constEnd()) return *trouvee;
-    const QIcon lue = QProxyStyle::standardIcon(icon, option, widget);
-    m_icones.insert(cle, lue);
-    return lue;
+    // Read at its first use, through this style while it lasts.
+    const QPointer<const StyleMemoire> style(this);
+    const QPointer<const QWidget> pour(widget);
+    const QIcon differee = iconeDifferee([style, pour, icon] {
+        return style ? style->QProxyStyle::standardIcon(icon, nullptr, pour.data())
+                     : QApplication::style()->standardIcon(icon, nullptr, pour.data());
+    });
+    m_icones.insert(cle, differee);
+    return differee;
 }
 
 void installeStyleMemoire()

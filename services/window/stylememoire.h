@@ -34,7 +34,7 @@ public:
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
                            const QWidget* widget = nullptr) const override;
     // The arrows of a calendar read their pictures from files at each
-    // opening; the icons are kept once read.
+    // opening; the icons are kept, and read at their first use only.
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
                        const QWidget* widget = nullptr) const override;
 

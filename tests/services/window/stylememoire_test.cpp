@@ -247,6 +247,37 @@ private slots:
         QVERIFY(memoire.standardIcon(QStyle::SP_ArrowRight).cacheKey() != premiere.cacheKey());
     }
 
+    // An icon asked for is read only when first drawn or measured, once,
+    // and gives the base style's pictures.
+    void iconeLueASaPremiereUtilisation()
+    {
+        class Compteur : public QProxyStyle {
+        public:
+            Compteur() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+            mutable int lectures = 0;
+            QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
+            {
+                ++lectures;
+                return QProxyStyle::standardIcon(icon, option, widget);
+            }
+        };
+        auto* compteur = new Compteur;
+        tess::StyleMemoire memoire(compteur);
+        const QIcon icone = memoire.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+        const QIcon copie = icone;
+        QCOMPARE(compteur->lectures, 0);
+
+        std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        const QIcon attendue = fusion->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+        QVERIFY(!copie.isNull());
+        QCOMPARE(copie.availableSizes(), attendue.availableSizes());
+        QCOMPARE(copie.pixmap(16).toImage(), attendue.pixmap(16).toImage());
+        QCOMPARE(icone.pixmap(32, QIcon::Disabled).toImage(), attendue.pixmap(32, QIcon::Disabled).toImage());
+        QCOMPARE(memoire.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton).pixmap(16).toImage(),
+                 attendue.pixmap(16).toImage());
+        QCOMPARE(compteur->lectures, 1);
+    }
+
     // A scaled painter cannot take a picture drawn at another scale: the
     // caption is drawn as the plain style draws it.
     void peintreAgranditDessineSansMemoire()
