@@ -6,13 +6,9 @@
 
 #include <QWidget>
 
-#include <memory>
-
 int main(int argc, char* argv[])
 {
-    std::unique_ptr<StartupProbe> probe;
     const int idle = idleSecondsFromArguments(argc, argv);
-    return tess::runOrvane(argc, argv, [&](QWidget& window) {
-        probe = std::make_unique<StartupProbe>(window, idle);
-    });
+    // The probe belongs to the window, which deletes it.
+    return tess::runOrvane(argc, argv, [idle](QWidget& window) { new StartupProbe(window, idle); });
 }

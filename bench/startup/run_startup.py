@@ -30,7 +30,8 @@ def start(program, folder, extra=()):
     first = process.stdout.readline()
     elapsed = time.monotonic() - began
     rest = process.stdout.read()
-    process.wait(timeout=120)
+    if process.wait(timeout=120) != 0:
+        sys.exit(f"{program}: ended with status {process.returncode}")
     if not first.startswith("painted"):
         sys.exit(f"{program}: no paint reported ({first!r})")
     painted = dict(item.split("=", 1) for item in first.split()[1:])
