@@ -53,10 +53,9 @@ FrmChoix::FrmChoix(Platform& platform, StickyNotesHooks notes, QWidget* parent)
     setWindowIcon(renderIcon(QStringLiteral(":/pictures/orvane.svg")));
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     createControls();  // in tab order
-    // Eight titles share the design width: keep them on one line. Set before
-    // the menus are added, which then need no news of a change of font.
-    menuBar()->setFont(designFont(DesignFamily::MsSansSerif, 8.25));
     createMenus();
+    // Eight titles share the design width: keep them on one line.
+    menuBar()->setFont(designFont(DesignFamily::MsSansSerif, 8.25));
     resize(m_surface->width(), m_surface->height() + menuBar()->sizeHint().height());
 
     // Load, in its fixed order
