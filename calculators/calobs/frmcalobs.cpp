@@ -80,6 +80,7 @@ FrmCalObs::FrmCalObs(tess::Platform& platform, tess::ShellServices& services, QW
     setObjectName(QStringLiteral("FrmCalObs"));
     setWindowTitle(QStringLiteral("  Calendrier Obstétrical"));
     setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_OpaquePaintEvent);  // paintEvent covers every pixel: no background first
     setMouseTracking(true);
 
     createControls();

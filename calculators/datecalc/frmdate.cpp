@@ -59,6 +59,7 @@ FrmDate::FrmDate(tess::Platform& platform, tess::ShellServices& services, QWidge
     setObjectName(QStringLiteral("FrmDate"));
     setWindowTitle(QStringLiteral("   Calcul de dates..."));
     setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_OpaquePaintEvent);  // paintEvent covers every pixel: no background first
 
     createControls();
     m_calendriers = new tess::ConstructionDifferee(*this, [this] { creeCalendriers(); });

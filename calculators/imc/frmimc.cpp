@@ -40,6 +40,7 @@ frmIMC::frmIMC(tess::Platform& platform, tess::ShellServices& services, QWidget*
     setObjectName(QStringLiteral("frmIMC"));
     setWindowTitle(QStringLiteral("  Indice de Masse Corporelle"));
     setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_OpaquePaintEvent);  // paintEvent covers every pixel: no background first
 
     createControls();
     placeControls();

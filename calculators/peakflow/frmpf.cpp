@@ -41,6 +41,7 @@ FrmPF::FrmPF(tess::Platform& platform, tess::ShellServices& services, QWidget* p
     setObjectName(QStringLiteral("FrmPF"));
     setWindowTitle(QStringLiteral("  Débit Expiratoire de Pointe ...."));
     setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_OpaquePaintEvent);  // paintEvent covers every pixel: no background first
 
     createControls();
     placeControls();

@@ -48,6 +48,7 @@ frmRuffier::frmRuffier(tess::Platform& platform, tess::ShellServices& services, 
     setObjectName(QStringLiteral("frmRuffier"));
     setWindowTitle(QStringLiteral("  Indice de Ruffier Dickson"));
     setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_OpaquePaintEvent);  // paintEvent covers every pixel: no background first
 
     createControls();
     placeControls();
