@@ -7,6 +7,7 @@
 #include "calculators/calobs/impressionparsource.h"
 #include "calculators/calobs/sourceimprimante.h"
 #include "activation.h"
+#include "ecranessai.h"
 #include "fauxshell.h"
 #include "lumenkit/lumenbutton.h"
 #include "pdflecture.h"
@@ -71,6 +72,7 @@ private slots:
     void cleanup();
 
     void choixPuisAffichage();
+    void resultatsALEchelleDeLEcran();
     void pressePapierDUneGrossesse();
     void fermetureSansDate_data();
     void fermetureSansDate();
@@ -202,6 +204,26 @@ void FrmCalObsTest::fermetureSansDate()
     QCOMPARE(m_platform->clipboardText(), kCrLf.repeated(12));
     QCOMPARE(m_shell->principaleMontree, principaleMontree);
     QTRY_VERIFY(m_fenetre.isNull());
+}
+
+// On a 1024 x 768 screen the window grows; the results, built after it was
+// scaled, grow with it: their frame keeps the place of the "Date des
+// dernières règles" title it replaces (same left, top and width by design).
+void FrmCalObsTest::resultatsALEchelleDeLEcran()
+{
+    m_shell->reglages.ReducedSize = 0;
+    QVERIFY(ouvrir());
+    QVERIFY(m_shell->facteurs.horizontal > 1.2f);
+    const QRect titre = controle<QWidget>("LblDDR")->geometry();
+    choisirDDR(QDate(2013, 1, 1));
+    const QRect cadre = controle<QWidget>("Frame")->geometry();
+    QCOMPARE(cadre.left(), titre.left());
+    QCOMPARE(cadre.top(), titre.top());
+    QCOMPARE(cadre.width(), titre.width());
+    // The last line of results stays inside the frame, the frame inside the window.
+    const QRect derniere = controle<QWidget>("TxtDates")->geometry();
+    QVERIFY(derniere.bottom() < cadre.height());
+    QVERIFY(m_fenetre->rect().contains(cadre));
 }
 
 void FrmCalObsTest::nouvelleDateApresCalendrier()
@@ -498,5 +520,5 @@ void FrmCalObsTest::controlesAccessiblesAuClavier()
     }
 }
 
-QTEST_MAIN(FrmCalObsTest)
+TESS_MAIN_ECRAN_1024(FrmCalObsTest)
 #include "frmcalobs_test.moc"
