@@ -2,6 +2,7 @@
 // scripted platform, a fake main window and a Dep.db in a fresh folder.
 
 #include "../calobs/fauxshell.h"
+#include "../ecranessai.h"
 #include "calculators/biologie/frmbio.h"
 #include "lumenkit/lumenbutton.h"
 #include "platform/scriptedplatform.h"
@@ -70,6 +71,7 @@ private slots:
     void suppressionDuDernier();
     void pages();
     void pageDemandeeAvantLaPremierePeinture();
+    void pagesALEchelleDeLEcran();
     void pageCouverteHorsDAtteinte_data();
     void pageCouverteHorsDAtteinte();
     void clairance_data();
@@ -541,6 +543,23 @@ void FrmBioTest::pageDemandeeAvantLaPremierePeinture()
     QCOMPARE(boite("TxtA")->nextInFocusChain(), static_cast<QWidget*>(boite("TxtP")));
 }
 
+// On a 1024 x 768 screen the window grows; the two pages built after it was
+// scaled still cover its whole client area, as they do by design.
+void FrmBioTest::pagesALEchelleDeLEcran()
+{
+    base({kCreatinine});
+    m_shell->reglages.ReducedSize = 0;
+    QVERIFY(ouvrir());
+    QVERIFY(m_shell->facteurs.horizontal > 1.2f);
+    menu(kCoc);
+    const QRect client(QPoint(), c<QWidget>("Surface")->size());
+    QCOMPARE(c<QWidget>("FrameR")->geometry(), client);
+    QCOMPARE(c<QWidget>("FrameCoc")->geometry(), client);
+    // "Fermer" keeps its place, in front, in the scaled window.
+    const QPoint centre = c<QWidget>("CmdFermer")->geometry().center();
+    QCOMPARE(c<QWidget>("Surface")->childAt(centre)->objectName(), QStringLiteral("CmdFermer"));
+}
+
 void FrmBioTest::pageCouverteHorsDAtteinte_data()
 {
     QTest::addColumn<QString>("page");
@@ -779,5 +798,5 @@ void FrmBioTest::baseDefaillante()
     QCOMPARE(QFile::exists(chemin), cas != "absente");
 }
 
-QTEST_MAIN(FrmBioTest)
+TESS_MAIN_ECRAN_1024(FrmBioTest)
 #include "frmbio_test.moc"
