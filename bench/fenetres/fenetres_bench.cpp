@@ -1,5 +1,5 @@
-// Every window of both programs, from the call that opens it to its first
-// paint, beside an empty QDialog of the same size opened the same way in
+// Every window of both programs, from the call that opens it to the end of
+// its first paint (on the screen), beside an empty QDialog of the same size opened the same way in
 // the same iteration (built, shown, raised, activated, painted). Run it
 // under Xvfb (xcb) and with QT_QPA_PLATFORM=offscreen:
 //   bench-bin/bench_fenetres [--benchmark_filter=frmIMC]
@@ -39,12 +39,14 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QWindow>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -162,17 +164,29 @@ const std::vector<Fenetre>& fenetres()
     return liste;
 }
 
-// Notes the first paint of one window.
+// Notes when the first paint of one window is done: Qt paints a window, then
+// puts the picture on the screen, inside the window system's expose event or
+// update request; the watch lets the window handle that event itself and
+// stops the clock at its end, before whatever the window left for later.
 class GuettePeinture : public QObject {
 public:
     QPointer<QWidget> fenetre;
     bool peinte = false;
+    std::optional<std::chrono::steady_clock::time_point> fin;
 
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override
     {
-        if (evenement->type() == QEvent::Paint && fenetre && objet == fenetre.data()) peinte = true;
-        return false;
+        if (!fenetre) return false;
+        if (evenement->type() == QEvent::Paint && objet == fenetre.data()) {
+            peinte = true;
+            return false;
+        }
+        const bool dessin = evenement->type() == QEvent::Expose || evenement->type() == QEvent::UpdateRequest;
+        if (!dessin || peinte || objet != static_cast<QObject*>(fenetre->windowHandle())) return false;
+        objet->event(evenement);
+        if (peinte) fin = std::chrono::steady_clock::now();
+        return true;
     }
 };
 
@@ -182,11 +196,12 @@ GuettePeinture& guette()
     return g;
 }
 
-// Opens, waits for the first paint, closes; gives the seconds to the paint
-// and the window's size. Negative when no paint came within 5 s.
+// Opens, waits for the first paint, closes; gives the seconds to the end of
+// the paint and the window's size. Negative when no paint came within 5 s.
 double ouvreEtMesure(const std::function<Ouverte()>& ouvre, QSize* taille = nullptr)
 {
     guette().peinte = false;
+    guette().fin.reset();
     guette().fenetre = nullptr;
     const auto debut = std::chrono::steady_clock::now();
     Ouverte o = ouvre();
@@ -198,7 +213,8 @@ double ouvreEtMesure(const std::function<Ouverte()>& ouvre, QSize* taille = null
     limite.start();
     while (!guette().peinte && limite.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    const double secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+    const auto peinteA = guette().fin.value_or(std::chrono::steady_clock::now());
+    const double secondes = std::chrono::duration<double>(peinteA - debut).count();
     if (taille) *taille = o.fenetre->size();
     const bool peinte = guette().peinte;
     o.ferme();
