@@ -19,7 +19,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
-#include <QTimer>
 
 #include <algorithm>
 #include <filesystem>
@@ -136,11 +135,6 @@ PageScore* FrmScore::creePage(int index)
     return page;
 }
 
-void FrmScore::creePagesRestantes()
-{
-    for (int i = 0; i < static_cast<int>(m_frames.size()); ++i) Frame(i);
-}
-
 void FrmScore::agrandisPour(const PageScore& page)
 {
     const QSize besoin = page.minimumSizeHint() + QSize(0, Tbs->sizeHint().height());
@@ -179,11 +173,6 @@ void FrmScore::Tbs_Click(int index)
 bool FrmScore::event(QEvent* evenement)
 {
     if (evenement->type() == QEvent::WindowActivate && m_ongletCourant == 1) m_focus->reprend();
-    // The other pages are built once the window is on screen.
-    if (evenement->type() == QEvent::Paint && !m_pagesRestantesPrevues) {
-        m_pagesRestantesPrevues = true;
-        QTimer::singleShot(0, this, &FrmScore::creePagesRestantes);
-    }
     return QWidget::event(evenement);
 }
 
