@@ -66,6 +66,10 @@ void FrmScore::createControls()
     Tbs->setObjectName(QStringLiteral("Tbs"));
     Tbs->setExpanding(false);
     Tbs->setDrawBase(false);
+    // The window is never narrower than its tabs, so the strip needs no
+    // scroll buttons; with them, Qt would measure every caption again for
+    // each tab added and each place asked, before the window is shown.
+    Tbs->setUsesScrollButtons(false);
     for (std::size_t i = 0; i < kOnglets.size(); ++i) {
         const QString titre = QString::fromUtf8(kOnglets[i].titre);
         QString deuxLignes = titre;

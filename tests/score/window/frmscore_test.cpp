@@ -11,6 +11,8 @@
 #include "score/window/pagescore.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QScopeGuard>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
@@ -150,6 +152,32 @@ private slots:
         }
         QVERIFY(!(f.windowFlags() & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(f.windowFlags() & Qt::WindowMaximizeButtonHint));
+    }
+
+    // The strip has no scroll buttons: the window is never narrower than
+    // its tabs, whatever the desktop's font, so each tab shows whole.
+    void ongletsEntiersALaTailleMinimale_data()
+    {
+        QTest::addColumn<qreal>("points");  // the desktop's font size, 0 to keep it
+        QTest::newRow("police du bureau") << qreal(0);
+        QTest::newRow("police de 14 points") << qreal(14);
+    }
+    void ongletsEntiersALaTailleMinimale()
+    {
+        QFETCH(qreal, points);
+        const QFont bureau = QApplication::font();
+        if (points > 0) {
+            QFont police = bureau;
+            police.setPointSizeF(points);
+            QApplication::setFont(police);
+        }
+        const auto remetLaPolice = qScopeGuard([&bureau] { QApplication::setFont(bureau); });
+        BancScore banc;
+        FrmScore& f = banc.ouvre();
+        f.resize(f.minimumSize());
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        for (int i = 0; i < f.Tbs->count(); ++i) QVERIFY(f.Tbs->rect().contains(f.Tbs->tabRect(i)));
+        QCOMPARE(f.Tbs->tabAt(f.Tbs->tabRect(3).center()), 3);
     }
 
     void changerDOngletGardeLesChoixEtRapporteCeluiDeDevant()

@@ -9,6 +9,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextDocument>
 #include <QTest>
 
 using namespace tess;
@@ -102,6 +104,34 @@ private slots:
 
         p.Chk[7]->click();
         QVERIFY(!p.Txt->toPlainText().contains(QStringLiteral("LDL-C = ")));
+    }
+
+    // The advice shown at opening is in the same state as one rewritten by
+    // a tick: cursor at its start, nothing to undo, not modified, shown
+    // from its top.
+    void conseilDeDepartCommeUnConseilRecalcule()
+    {
+        BancScore banc;
+        FrmScore& f = banc.ouvre();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        PageLdl& p = *f.pageLdl();
+        const auto etat = [&p] {
+            return QStringList{p.Txt->toPlainText(),
+                               QString::number(p.Txt->textCursor().position()),
+                               QString::number(p.Txt->document()->isUndoAvailable()),
+                               QString::number(p.Txt->document()->isModified()),
+                               QString::number(p.Txt->verticalScrollBar()->value()),
+                               QString::number(p.Txt->verticalScrollBar()->maximum())};
+        };
+        const QStringList aLOuverture = etat();
+        p.Chk[0]->click();
+        p.Chk[0]->click();
+        QCOMPARE(etat(), aLOuverture);
+
+        // Undo at opening does not empty the box.
+        p.Txt->setFocus();
+        QTest::keyClick(p.Txt, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(etat(), aLOuverture);
     }
 
     void uneCocheRemplaceLeTexteRetouche()
