@@ -4,9 +4,7 @@
 
 #include "score/window/frmmessage.h"
 
-#include <QApplication>
 #include <QLabel>
-#include <QScopeGuard>
 #include <QTest>
 
 using namespace tess::score;
@@ -26,13 +24,7 @@ private slots:
     void texteEntierementVisible()
     {
         QFETCH(qreal, points);
-        const QFont bureau = QApplication::font();
-        if (points > 0) {
-            QFont police = bureau;
-            police.setPointSizeF(points);
-            QApplication::setFont(police);
-        }
-        const auto remetLaPolice = qScopeGuard([&bureau] { QApplication::setFont(bureau); });
+        const auto police = policeDuBureau(points);
         BancScore banc;
         FrmMessage notice(banc.platform);
         notice.show();

@@ -11,8 +11,6 @@
 #include "score/window/pagescore.h"
 
 #include <QAccessible>
-#include <QApplication>
-#include <QScopeGuard>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
@@ -165,13 +163,7 @@ private slots:
     void ongletsEntiersALaTailleMinimale()
     {
         QFETCH(qreal, points);
-        const QFont bureau = QApplication::font();
-        if (points > 0) {
-            QFont police = bureau;
-            police.setPointSizeF(points);
-            QApplication::setFont(police);
-        }
-        const auto remetLaPolice = qScopeGuard([&bureau] { QApplication::setFont(bureau); });
+        const auto police = policeDuBureau(points);
         BancScore banc;
         FrmScore& f = banc.ouvre();
         f.resize(f.minimumSize());
