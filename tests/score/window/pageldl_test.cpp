@@ -134,6 +134,31 @@ private slots:
         QCOMPARE(etat(), aLOuverture);
     }
 
+    // An advice longer than its box gets a scroll bar, whether the page
+    // opened in front or was chosen later; a short one has none.
+    void barreDeDefilementSiLeConseilDeborde_data()
+    {
+        QTest::addColumn<int>("ongletOuvert");
+        QTest::newRow("page ouverte devant") << 1;
+        QTest::newRow("page choisie ensuite") << 4;
+    }
+    void barreDeDefilementSiLeConseilDeborde()
+    {
+        QFETCH(int, ongletOuvert);
+        BancScore banc;
+        banc.ecris(QStringLiteral("score.ini"), QByteArray::number(ongletOuvert) + "\r\n");
+        FrmScore& f = banc.ouvre();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        f.Tbs->setCurrentIndex(0);
+        PageLdl& p = *f.pageLdl();
+        QVERIFY(p.isVisible());
+        QVERIFY(!p.Txt->verticalScrollBar()->isVisible());
+        p.Txt->setPlainText(QStringLiteral("ligne\n").repeated(40));
+        QTRY_VERIFY(p.Txt->verticalScrollBar()->isVisible());
+        p.Chk[2]->click();  // the advice, short, replaces the text
+        QTRY_VERIFY(!p.Txt->verticalScrollBar()->isVisible());
+    }
+
     void uneCocheRemplaceLeTexteRetouche()
     {
         BancScore banc;
