@@ -25,8 +25,8 @@ namespace {
 
 // The notice's wrapped text. Qt asks its height for the same width several
 // times while the window is sized and shown, and each answer lays the whole
-// text out again; the answer depends only on the width, text, font and
-// style, so it is kept.
+// text out again; the answer depends only on the width, the text (set once
+// here) and the font and style, so it is kept until they change.
 class TexteNotice : public QLabel {
 public:
     using QLabel::QLabel;
@@ -63,8 +63,8 @@ FrmMessage::FrmMessage(Platform& platform, QWidget* parent)
     couleurs::peint(this, couleurs::kFenetre, couleurs::kNoir);
 
     auto* texte = new TexteNotice(QStringLiteral("Le résultat est copié dans le presse papiers de Windows.\n"
-                                            "Vous pouvez l'intègrer dans votre observation en faisant 'ctr + V'."),
-                             this);
+                                                 "Vous pouvez l'intègrer dans votre observation en faisant 'ctr + V'."),
+                                  this);
     texte->setWordWrap(true);
     texte->setAlignment(Qt::AlignCenter);
 
