@@ -10,14 +10,48 @@
 #include "score/window/elements.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QVBoxLayout>
 
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 namespace tess::score {
+namespace {
+
+// The notice's wrapped text. Qt asks its height for the same width several
+// times while the window is sized and shown, and each answer lays the whole
+// text out again; the answer depends only on the width, the text (set once
+// here) and the font and style, so it is kept until they change.
+class TexteNotice : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    int heightForWidth(int largeur) const override
+    {
+        for (const auto& [l, h] : m_hauteurs)
+            if (l == largeur) return h;
+        const int hauteur = QLabel::heightForWidth(largeur);
+        m_hauteurs.emplace_back(largeur, hauteur);
+        return hauteur;
+    }
+
+protected:
+    void changeEvent(QEvent* evenement) override
+    {
+        if (evenement->type() == QEvent::FontChange || evenement->type() == QEvent::StyleChange) m_hauteurs.clear();
+        QLabel::changeEvent(evenement);
+    }
+
+private:
+    mutable std::vector<std::pair<int, int>> m_hauteurs;
+};
+
+}  // namespace
 
 FrmMessage::FrmMessage(Platform& platform, QWidget* parent)
     : QFrame(parent, Qt::Window | Qt::FramelessWindowHint), m_platform(platform)
@@ -28,9 +62,9 @@ FrmMessage::FrmMessage(Platform& platform, QWidget* parent)
     setLineWidth(2);
     couleurs::peint(this, couleurs::kFenetre, couleurs::kNoir);
 
-    auto* texte = new QLabel(QStringLiteral("Le résultat est copié dans le presse papiers de Windows.\n"
-                                            "Vous pouvez l'intègrer dans votre observation en faisant 'ctr + V'."),
-                             this);
+    auto* texte = new TexteNotice(QStringLiteral("Le résultat est copié dans le presse papiers de Windows.\n"
+                                                 "Vous pouvez l'intègrer dans votre observation en faisant 'ctr + V'."),
+                                  this);
     texte->setWordWrap(true);
     texte->setAlignment(Qt::AlignCenter);
 

@@ -19,7 +19,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
-#include <QTimer>
 
 #include <algorithm>
 #include <filesystem>
@@ -67,6 +66,10 @@ void FrmScore::createControls()
     Tbs->setObjectName(QStringLiteral("Tbs"));
     Tbs->setExpanding(false);
     Tbs->setDrawBase(false);
+    // The window is never narrower than its tabs, so the strip needs no
+    // scroll buttons; with them, Qt would measure every caption again for
+    // each tab added and each place asked, before the window is shown.
+    Tbs->setUsesScrollButtons(false);
     for (std::size_t i = 0; i < kOnglets.size(); ++i) {
         const QString titre = QString::fromUtf8(kOnglets[i].titre);
         QString deuxLignes = titre;
@@ -136,11 +139,6 @@ PageScore* FrmScore::creePage(int index)
     return page;
 }
 
-void FrmScore::creePagesRestantes()
-{
-    for (int i = 0; i < static_cast<int>(m_frames.size()); ++i) Frame(i);
-}
-
 void FrmScore::agrandisPour(const PageScore& page)
 {
     const QSize besoin = page.minimumSizeHint() + QSize(0, Tbs->sizeHint().height());
@@ -179,11 +177,6 @@ void FrmScore::Tbs_Click(int index)
 bool FrmScore::event(QEvent* evenement)
 {
     if (evenement->type() == QEvent::WindowActivate && m_ongletCourant == 1) m_focus->reprend();
-    // The other pages are built once the window is on screen.
-    if (evenement->type() == QEvent::Paint && !m_pagesRestantesPrevues) {
-        m_pagesRestantesPrevues = true;
-        QTimer::singleShot(0, this, &FrmScore::creePagesRestantes);
-    }
     return QWidget::event(evenement);
 }
 

@@ -40,10 +40,12 @@ public:
     FrmMessage* notice() const;
 
     QTabBar* Tbs = nullptr;
-    // The pages, Frame(0) to Frame(3). The page in front is built at
-    // start-up, the others just after the window is first painted (or when
-    // asked for earlier), so that the window appears sooner.
+    // The pages, Frame(0) to Frame(3). Only the page in front is built at
+    // start-up; each other page is built the first time it is chosen or
+    // asked for, so that the window appears sooner and a page never seen
+    // costs nothing.
     PageScore* Frame(int index);
+    bool pageConstruite(int index) const { return m_frames[static_cast<std::size_t>(index)] != nullptr; }
     PageLdl* pageLdl();
     PageFramingham* pageFramingham();
     PageInsuffisance* pageInsuffisance();
@@ -60,8 +62,9 @@ private:
     void Load();
     void placePages();
     PageScore* creePage(int index);
-    void creePagesRestantes();
-    // Grows the window when a page needs more room than it has.
+    // Grows the window when a page needs more room than it has; a page
+    // first shown after opening may thus make the window taller (never
+    // smaller) than it opened.
     void agrandisPour(const PageScore& page);
     void Tbs_Click(int index);
 
@@ -71,7 +74,6 @@ private:
     int m_ongletCourant = 1;
     bool m_noticeDesactivee = false;
     bool m_rapportFait = false;
-    bool m_pagesRestantesPrevues = false;
     QPointer<FrmMessage> m_notice;
 };
 

@@ -118,6 +118,11 @@ void PageLdl::createControls()
     Txt->setFrameShape(QFrame::NoFrame);
     Txt->setTabChangesFocus(true);
     Txt->setMinimumHeight(twipsToPixels(1500));
+    // Until the page is first shown the box has no size of its own: with
+    // its scroll bar as needed, it would judge the advice too tall for its
+    // initial size, make room for the bar at its first size, then take the
+    // room back, laying the advice out twice. The bar comes when shown.
+    Txt->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QPalette palette = Txt->palette();
     palette.setColor(QPalette::Base, couleurs::couleur(couleurs::kPageLdl));
     palette.setColor(QPalette::Text, couleurs::couleur(0x00000080));  // dark red advice
@@ -147,6 +152,12 @@ void PageLdl::ScoreRisque()
     if (lu.etat == LectureTaux::Etat::Valide) entree.taux = lu.taux;
     // The text box works with LF; the report writes CR LF again.
     Txt->setPlainText(depuisUtf8(tess::score::ScoreRisque(entree)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
+void PageLdl::showEvent(QShowEvent* evenement)
+{
+    PageScore::showEvent(evenement);
+    Txt->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
 QString PageLdl::rapport() const { return depuisUtf8(rapportLdl(Txt->toPlainText().toStdString())); }

@@ -30,6 +30,9 @@ public:
     std::array<QCheckBox*, 8> Chk{};
     QPlainTextEdit* Txt = nullptr;
 
+protected:
+    void showEvent(QShowEvent* evenement) override;
+
 private:
     void createControls();
     void Chk_Click();

@@ -7,10 +7,12 @@
 #include "score/window/pageframingham.h"
 #include "score/window/pageinsuffisance.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLocale>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -44,6 +46,18 @@ struct BancScore {
         return *fenetre;
     }
 };
+
+// The desktop's font at `points` (0 keeps it) until the guard ends.
+[[nodiscard]] inline auto policeDuBureau(qreal points)
+{
+    const QFont bureau = QApplication::font();
+    if (points > 0) {
+        QFont police = bureau;
+        police.setPointSizeF(points);
+        QApplication::setFont(police);
+    }
+    return qScopeGuard([bureau] { QApplication::setFont(bureau); });
+}
 
 // The practitioner picks item `index` of a list.
 inline void choisis(QComboBox* liste, int index)

@@ -152,6 +152,26 @@ private slots:
         QVERIFY(!(f.windowFlags() & Qt::WindowMaximizeButtonHint));
     }
 
+    // The strip has no scroll buttons: the window is never narrower than
+    // its tabs, whatever the desktop's font, so each tab shows whole.
+    void ongletsEntiersALaTailleMinimale_data()
+    {
+        QTest::addColumn<qreal>("points");  // the desktop's font size, 0 to keep it
+        QTest::newRow("police du bureau") << qreal(0);
+        QTest::newRow("police de 14 points") << qreal(14);
+    }
+    void ongletsEntiersALaTailleMinimale()
+    {
+        QFETCH(qreal, points);
+        const auto police = policeDuBureau(points);
+        BancScore banc;
+        FrmScore& f = banc.ouvre();
+        f.resize(f.minimumSize());
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        for (int i = 0; i < f.Tbs->count(); ++i) QVERIFY(f.Tbs->rect().contains(f.Tbs->tabRect(i)));
+        QCOMPARE(f.Tbs->tabAt(f.Tbs->tabRect(3).center()), 3);
+    }
+
     void changerDOngletGardeLesChoixEtRapporteCeluiDeDevant()
     {
         BancScore banc;

@@ -61,6 +61,21 @@ const Fenetre kFenetres[] = {
          for (QComboBox* liste : {p.CboTA, p.CboRisque, p.CboOC, p.CboDiabete, p.CboMCR}) choisis(liste, 0);
          return &f;
      }},
+    // A page built when its tab is first chosen reads as one built at opening.
+    {"Framingham choisi après l'ouverture",
+     [](BancScore& b) -> QWidget* {
+         FrmScore& f = ouvreSurOnglet(b, 1);
+         f.Tbs->setCurrentIndex(1);
+         remplisFramingham(*f.pageFramingham());
+         return &f;
+     }},
+    {"LDL-cholestérol choisi après l'ouverture",
+     [](BancScore& b) -> QWidget* {
+         FrmScore& f = ouvreSurOnglet(b, 4);
+         f.Tbs->setCurrentIndex(0);
+         f.pageLdl()->Chk[3]->click();
+         return &f;
+     }},
     {"notice à la fermeture",
      [](BancScore& b) -> QWidget* {
          FrmScore& f = b.ouvre();

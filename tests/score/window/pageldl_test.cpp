@@ -9,6 +9,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextDocument>
 #include <QTest>
 
 using namespace tess;
@@ -102,6 +104,59 @@ private slots:
 
         p.Chk[7]->click();
         QVERIFY(!p.Txt->toPlainText().contains(QStringLiteral("LDL-C = ")));
+    }
+
+    // The advice shown at opening is in the same state as one rewritten by
+    // a tick: cursor at its start, nothing to undo, not modified, shown
+    // from its top.
+    void conseilDeDepartCommeUnConseilRecalcule()
+    {
+        BancScore banc;
+        FrmScore& f = banc.ouvre();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        PageLdl& p = *f.pageLdl();
+        const auto etat = [&p] {
+            return QStringList{p.Txt->toPlainText(),
+                               QString::number(p.Txt->textCursor().position()),
+                               QString::number(p.Txt->document()->isUndoAvailable()),
+                               QString::number(p.Txt->document()->isModified()),
+                               QString::number(p.Txt->verticalScrollBar()->value()),
+                               QString::number(p.Txt->verticalScrollBar()->maximum())};
+        };
+        const QStringList aLOuverture = etat();
+        p.Chk[0]->click();
+        p.Chk[0]->click();
+        QCOMPARE(etat(), aLOuverture);
+
+        // Undo at opening does not empty the box.
+        p.Txt->setFocus();
+        QTest::keyClick(p.Txt, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(etat(), aLOuverture);
+    }
+
+    // An advice longer than its box gets a scroll bar, whether the page
+    // opened in front or was chosen later; a short one has none.
+    void barreDeDefilementSiLeConseilDeborde_data()
+    {
+        QTest::addColumn<int>("ongletOuvert");
+        QTest::newRow("page ouverte devant") << 1;
+        QTest::newRow("page choisie ensuite") << 4;
+    }
+    void barreDeDefilementSiLeConseilDeborde()
+    {
+        QFETCH(int, ongletOuvert);
+        BancScore banc;
+        banc.ecris(QStringLiteral("score.ini"), QByteArray::number(ongletOuvert) + "\r\n");
+        FrmScore& f = banc.ouvre();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        f.Tbs->setCurrentIndex(0);
+        PageLdl& p = *f.pageLdl();
+        QVERIFY(p.isVisible());
+        QVERIFY(!p.Txt->verticalScrollBar()->isVisible());
+        p.Txt->setPlainText(QStringLiteral("ligne\n").repeated(40));
+        QTRY_VERIFY(p.Txt->verticalScrollBar()->isVisible());
+        p.Chk[2]->click();  // the advice, short, replaces the text
+        QTRY_VERIFY(!p.Txt->verticalScrollBar()->isVisible());
     }
 
     void uneCocheRemplaceLeTexteRetouche()
