@@ -6,6 +6,7 @@
 #include "lumenkit/controlfactory.h"
 #include "lumenkit/lumenbutton.h"
 #include "platform/twips.h"
+#include "services/calendar/calendriercasesgardees.h"
 #include "services/window/annonce.h"
 #include "services/window/effetrelief.h"
 #include "platform/twipsgeometry.h"
@@ -144,7 +145,7 @@ void FrmCalObs::createControls()
         LblDDR->setFont(f);
     }
 
-    Calendar = new QCalendarWidget(this);
+    Calendar = new tess::CalendrierCasesGardees(this);
     Calendar->setObjectName(QStringLiteral("Calendar"));
     Calendar->setAccessibleName(QStringLiteral("Date des dernières règles"));
     Calendar->setLocale(QLocale(QLocale::French, QLocale::France));
