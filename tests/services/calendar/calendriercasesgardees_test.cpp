@@ -83,6 +83,7 @@ QPalette paletteDistincte()
     p.setColor(QPalette::Active, QPalette::Highlight, QColor(0, 90, 160));
     p.setColor(QPalette::Inactive, QPalette::Highlight, QColor(150, 150, 150));
     p.setColor(QPalette::Disabled, QPalette::Base, QColor(230, 230, 230));
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor(120, 60, 60));
     return p;
 }
 
@@ -152,13 +153,15 @@ void CalendrierCasesGardeesTest::dessineCommeQt_data()
           [](QCalendarWidget& c) { c.setDateTextFormat(QDate(2025, 1, 8), format(Qt::blue, QColor(255, 255, 160))); });
     ligne("dates hors de la plage permise", rien,
           [](QCalendarWidget& c) { c.setDateRange(QDate(2025, 1, 10), QDate(2025, 1, 25)); });
+    // The focus is on the day chosen, which Qt draws (the style may tie its
+    // marks to the widget's corner): nothing else may change.
     ligne("focus sur les jours", rien, [](QCalendarWidget& c) {
         vue(c)->setFocus();
         QTRY_VERIFY(vue(c)->hasFocus());
     });
-    ligne("calendrier grisé", rien, [](QCalendarWidget& c) { c.setEnabled(false); });
+    ligne("calendrier grisé", [](QCalendarWidget& c) { c.setPalette(paletteDistincte()); },
+          [](QCalendarWidget& c) { c.setEnabled(false); });
     ligne("fenêtre inactive", [](QCalendarWidget& c) { c.setPalette(paletteDistincte()); }, activeUneAutreFenetre);
-    ligne("sans sélection", rien, [](QCalendarWidget& c) { c.setSelectionMode(QCalendarWidget::NoSelection); });
     ligne("chiffres d'une autre langue", rien,
           [](QCalendarWidget& c) { c.setLocale(QLocale(QLocale::Arabic, QLocale::Egypt)); });
     ligne("dimanche en premier", rien, [](QCalendarWidget& c) { c.setFirstDayOfWeek(Qt::Sunday); });
@@ -207,6 +210,10 @@ void CalendrierCasesGardeesTest::dessineCommeQt()
         changement(qt);
         qtApres = image(qt, ratio, echelle);
     }
+    // A row whose change Qt does not show would prove nothing.
+    const QString ligne = QString::fromUtf8(QTest::currentDataTag());
+    if (ligne != QStringLiteral("rien de changé") && ligne != QStringLiteral("focus sur les jours"))
+        QVERIFY(qtApres != qtAvant);
     CalendrierCasesGardees gardee;
     prepare(gardee);
     avant(gardee);
