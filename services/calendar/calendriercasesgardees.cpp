@@ -12,7 +12,9 @@
 #include <QStyleOptionViewItem>
 #include <QTextCharFormat>
 
+#include <algorithm>
 #include <bit>
+#include <functional>
 #include <cmath>
 #include <vector>
 
@@ -23,7 +25,8 @@ namespace tess {
 // half of the cell's key, and only the view hands them over.
 class CalendrierCasesGardees::Temoin : public QAbstractItemDelegate {
 public:
-    Temoin(QAbstractItemDelegate* qt, QObject* parent) : QAbstractItemDelegate(parent), m_qt(qt)
+    Temoin(QAbstractItemDelegate* qt, const CalendrierCasesGardees* calendrier)
+        : QAbstractItemDelegate(const_cast<CalendrierCasesGardees*>(calendrier)), m_qt(qt), m_calendrier(calendrier)
     {
         connect(qt, &QAbstractItemDelegate::sizeHintChanged, this, &QAbstractItemDelegate::sizeHintChanged);
     }
@@ -33,7 +36,7 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        if (!m_qt) return;
+        if (!m_qt || m_calendrier->dessineEntete(painter, option, index, *m_qt)) return;
         const QStyleOptionViewItem* avant = m_option;
         m_option = &option;
         m_qt->paint(painter, option, index);
@@ -57,6 +60,7 @@ public:
 
 private:
     QPointer<QAbstractItemDelegate> m_qt;
+    const CalendrierCasesGardees* m_calendrier;
     mutable const QStyleOptionViewItem* m_option = nullptr;
 };
 
@@ -161,6 +165,7 @@ Registres& registres()
 // only compared, never read).
 class Cle {
 public:
+    explicit Cle(char16_t nature) { *this << quint32(nature); }
     Cle& operator<<(quint32 n)
     {
         if (m_taille + 2 > kUnites) {
@@ -175,6 +180,17 @@ public:
     Cle& operator<<(quint64 n) { return *this << quint32(n) << quint32(n >> 32); }
     Cle& operator<<(const QColor& c) { return *this << quint64(c.rgba64()); }
     Cle& operator<<(const QSize& s) { return *this << s.width() << s.height(); }
+    Cle& operator<<(const QString& texte)
+    {
+        *this << int(texte.size());
+        if (m_taille + texte.size() > kUnites) {
+            m_complete = false;
+            return *this;
+        }
+        std::copy(texte.utf16(), texte.utf16() + texte.size(), m_unites + m_taille);
+        m_taille += int(texte.size());
+        return *this;
+    }
     // A number from a registry; false when the value cannot be kept.
     bool numero(int n)
     {
@@ -189,7 +205,7 @@ public:
     }
 
 private:
-    static constexpr int kUnites = 128;  // more than a cell's key holds
+    static constexpr int kUnites = 192;  // more than a cell's key holds, but for a very long name
     char16_t m_unites[kUnites];
     int m_taille = 0;
     bool m_complete = true;
@@ -216,11 +232,10 @@ int ratioGardable(const QPainter& peintre)
     return peintre.device()->logicalDpiY() == dpiImage ? int(ratio) : 0;
 }
 
-// The key of the cell of `date`: the painter's state, the view's options
-// for the cell, then what the calendar's model reads to give the cell's
-// text, colours and font. False when some of it cannot be kept.
-bool cleDeCase(Cle& cle, const QCalendarWidget& calendrier, const QPainter& peintre, int ratio,
-               const QStyleOptionViewItem& option, QDate date)
+// The first part of a cell's key: the painter's state, the view's options
+// for the cell, then what the calendar's model reads from the view to
+// colour the cell and write it. False when some of it cannot be kept.
+bool cleDeVue(Cle& cle, const QPainter& peintre, int ratio, const QStyleOptionViewItem& option)
 {
     const auto* vue = qobject_cast<const QAbstractItemView*>(option.widget);
     if (!vue) return false;
@@ -254,8 +269,17 @@ bool cleDeCase(Cle& cle, const QCalendarWidget& calendrier, const QPainter& pein
                                         : !vue->isActiveWindow() ? QPalette::Inactive
                                                                  : QPalette::Active;
     cle << int(groupe);
-    if (!cle.numero(r.palettes.numero(vue->palette())) || !cle.numero(r.polices.numero(vue->font()))) return false;
+    return cle.numero(r.palettes.numero(vue->palette())) && cle.numero(r.polices.numero(vue->font()));
+}
 
+// The key of the cell of `date`: the view's part, then the day's number,
+// whether it is of the month shown and of the dates allowed, and the
+// formats of its day of the week and of its date.
+bool cleDeCase(Cle& cle, const QCalendarWidget& calendrier, const QPainter& peintre, int ratio,
+               const QStyleOptionViewItem& option, QDate date)
+{
+    if (!cleDeVue(cle, peintre, ratio, option)) return false;
+    Registres& r = registres();
     const QCalendar systeme = calendrier.calendar();
     const bool moisAffiche = date.month(systeme) == calendrier.monthShown();
     const bool permise = date >= calendrier.minimumDate() && date <= calendrier.maximumDate();
@@ -263,6 +287,23 @@ bool cleDeCase(Cle& cle, const QCalendarWidget& calendrier, const QPainter& pein
     const auto jour = Qt::DayOfWeek(systeme.dayOfWeek(date));
     return cle.numero(r.formats.numero(calendrier.weekdayTextFormat(jour))) &&
            cle.numero(r.formats.numero(calendrier.dateTextFormat(date)));
+}
+
+// Draws the picture kept under `cle` at `rect`, drawn first by `dessin` at
+// the corner of a picture filled with `fond`.
+void dessineGarde(QPainter& peintre, const QRect& rect, int ratio, const Cle& cle, const QBrush& fond,
+                  const std::function<void(QPainter&, const QRect&)>& dessin)
+{
+    const QRect case0(QPoint(0, 0), rect.size());
+    peintre.drawPixmap(rect.topLeft(), Lumenkit::keptPicture(cle.texte(), rect.size(), ratio, false, [&](QPainter& p) {
+                           p.fillRect(case0, fond);  // the cell's background covers it
+                           p.setRenderHints(peintre.renderHints());
+                           p.setLayoutDirection(peintre.layoutDirection());
+                           p.setFont(peintre.font());
+                           p.setPen(peintre.pen());
+                           p.setBrush(peintre.brush());
+                           dessin(p, case0);
+                       }));
 }
 
 }  // namespace
@@ -279,22 +320,43 @@ void CalendrierCasesGardees::paintCell(QPainter* painter, const QRect& rect, QDa
 {
     const QStyleOptionViewItem* option = m_temoin ? m_temoin->optionEnCours() : nullptr;
     const int ratio = painter ? ratioGardable(*painter) : 0;
-    Cle cle;
+    Cle cle('j');
     if (!ratio || !option || option->rect != rect || !date.isValid() ||
         !cleDeCase(cle, *this, *painter, ratio, *option, date)) {
         QCalendarWidget::paintCell(painter, rect, date);
         return;
     }
-    const QRect case0(QPoint(0, 0), rect.size());
-    painter->drawPixmap(rect.topLeft(), Lumenkit::keptPicture(cle.texte(), rect.size(), ratio, false, [&](QPainter& p) {
-                            p.fillRect(case0, option->palette.base());  // the cell's background covers it
-                            p.setRenderHints(painter->renderHints());
-                            p.setLayoutDirection(painter->layoutDirection());
-                            p.setFont(painter->font());
-                            p.setPen(painter->pen());
-                            p.setBrush(painter->brush());
-                            QCalendarWidget::paintCell(&p, case0, date);
-                        }));
+    dessineGarde(*painter, rect, ratio, cle, option->palette.base(),
+                 [&](QPainter& p, const QRect& case0) { QCalendarWidget::paintCell(&p, case0, date); });
+}
+
+// The names of the days and the week numbers, which Qt draws without
+// paintCell: their text, the headers' format and that of the column's day
+// of the week.
+bool CalendrierCasesGardees::dessineEntete(QPainter* painter, const QStyleOptionViewItem& option,
+                                           const QModelIndex& index, QAbstractItemDelegate& qt) const
+{
+    const bool semaines = verticalHeaderFormat() == ISOWeekNumbers;
+    const int premiereColonne = semaines ? 1 : 0;
+    if (!((horizontalHeaderFormat() != NoHorizontalHeader && index.row() == 0) || (semaines && index.column() == 0)))
+        return false;
+    const int ratio = painter ? ratioGardable(*painter) : 0;
+    Cle cle('e');
+    if (!ratio || !cleDeVue(cle, *painter, ratio, option)) return false;
+    const QVariant texte = index.data(Qt::DisplayRole);
+    cle << int(texte.typeId()) << texte.toString();
+    Registres& r = registres();
+    if (!cle.numero(r.formats.numero(headerTextFormat()))) return false;
+    if (index.column() >= premiereColonne) {
+        const auto jour = Qt::DayOfWeek((int(firstDayOfWeek()) - 1 + index.column() - premiereColonne) % 7 + 1);
+        if (!cle.numero(r.formats.numero(weekdayTextFormat(jour)))) return false;
+    }
+    dessineGarde(*painter, option.rect, ratio, cle, option.palette.base(), [&](QPainter& p, const QRect& case0) {
+        QStyleOptionViewItem copie = option;
+        copie.rect = case0;
+        qt.paint(&p, copie, index);
+    });
+    return true;
 }
 
 }  // namespace tess

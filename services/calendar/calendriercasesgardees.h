@@ -1,5 +1,6 @@
 #pragma once
-// A month calendar that keeps the picture of each day's cell.
+// A month calendar that keeps the picture of each day's cell (and of the
+// names of the days above them).
 //
 // At every paint QCalendarWidget draws its 42 days through an item
 // delegate, which asks the calendar's model for every role of each cell;
@@ -13,6 +14,9 @@
 
 #include <QCalendarWidget>
 
+class QAbstractItemDelegate;
+class QStyleOptionViewItem;
+
 namespace tess {
 
 class CalendrierCasesGardees : public QCalendarWidget {
@@ -24,6 +28,10 @@ protected:
 
 private:
     class Temoin;
+    // Draws a cell of the names of the days or of the week numbers from
+    // its kept picture; false for another cell, or one it cannot key.
+    bool dessineEntete(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index,
+                       QAbstractItemDelegate& qt) const;
     Temoin* m_temoin = nullptr;  // the view's delegate, which sees each cell's drawing options
 };
 

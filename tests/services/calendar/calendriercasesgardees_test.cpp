@@ -176,6 +176,15 @@ void CalendrierCasesGardeesTest::dessineCommeQt_data()
     ligne("de droite à gauche", rien, [](QCalendarWidget& c) { c.setLayoutDirection(Qt::RightToLeft); });
     ligne("calendrier julien", rien, [](QCalendarWidget& c) { c.setCalendar(QCalendar(QCalendar::System::Julian)); });
     ligne("deux pixels par point", rien, rien, 2);
+    // The names of the days above them, and the week numbers.
+    ligne("format des en-têtes", rien,
+          [](QCalendarWidget& c) { c.setHeaderTextFormat(format(Qt::darkBlue, QColor(200, 230, 200), true)); });
+    ligne("noms des jours en entier", rien,
+          [](QCalendarWidget& c) { c.setHorizontalHeaderFormat(QCalendarWidget::LongDayNames); });
+    ligne("numéros de semaine", rien,
+          [](QCalendarWidget& c) { c.setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers); });
+    ligne("numéros de semaine, mois suivant", [](QCalendarWidget& c) { c.setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers); },
+          [](QCalendarWidget& c) { c.setCurrentPage(2025, 2); });
 
     // What cannot be kept is drawn by Qt, as before.
     ligne("peintre agrandi", rien, rien, 1, 1.5);
@@ -225,8 +234,8 @@ void CalendrierCasesGardeesTest::dessineCommeQt()
     QCOMPARE(image(gardee, ratio, echelle), qtApres);
 }
 
-// At the second paint only the days of the week's names and the day
-// chosen go through the style again; the other 41 days are blitted.
+// At the second paint only the day chosen goes through the style again;
+// the other 41 days and the 7 names of the days are blitted.
 void CalendrierCasesGardeesTest::lesJoursRevusNeSontPasRedessines()
 {
     StyleCompteur style;
@@ -239,7 +248,7 @@ void CalendrierCasesGardeesTest::lesJoursRevusNeSontPasRedessines()
     QVERIFY(style.cellules >= 7 + 42);
     style.cellules = 0;
     image(gardee, 1, 1);
-    QCOMPARE(style.cellules, 7 + 1);
+    QCOMPARE(style.cellules, 1);
 }
 
 // The days reach a screen reader through the view's accessible table, as
