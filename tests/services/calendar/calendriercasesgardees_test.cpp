@@ -183,13 +183,15 @@ void CalendrierCasesGardeesTest::dessineCommeQt_data()
           [](QCalendarWidget& c) { c.setHorizontalHeaderFormat(QCalendarWidget::LongDayNames); });
     ligne("numéros de semaine", rien,
           [](QCalendarWidget& c) { c.setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers); });
-    ligne("numéros de semaine, mois suivant", [](QCalendarWidget& c) { c.setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers); },
+    ligne("numéros de semaine, mois suivant",
+          [](QCalendarWidget& c) { c.setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers); },
           [](QCalendarWidget& c) { c.setCurrentPage(2025, 2); });
 
     // What cannot be kept is drawn by Qt, as before.
     ligne("peintre agrandi", rien, rien, 1, 1.5);
-    ligne("feuille de style", rien,
-          [](QCalendarWidget& c) { c.setStyleSheet(QStringLiteral("QTableView { selection-background-color: teal; }")); });
+    ligne("feuille de style", rien, [](QCalendarWidget& c) {
+        c.setStyleSheet(QStringLiteral("QTableView { selection-background-color: teal }"));
+    });
     ligne("palette en dégradé", rien, [](QCalendarWidget& c) {
         QPalette p = c.palette();
         QLinearGradient degrade(0, 0, 0, 200);
@@ -264,7 +266,8 @@ void CalendrierCasesGardeesTest::lecteurDEcranLitLesJours()
             for (int colonne = 0; colonne < t->columnCount(); ++colonne) {
                 QAccessibleInterface* cellule = t->cellAt(ligne, colonne);
                 const bool choisie = cellule && cellule->state().selected;
-                noms << (cellule ? cellule->text(QAccessible::Name) : QString()) + (choisie ? QStringLiteral("*") : QString());
+                const QString nom = cellule ? cellule->text(QAccessible::Name) : QString();
+                noms << nom + (choisie ? QStringLiteral("*") : QString());
             }
         return noms;
     };
