@@ -14,8 +14,8 @@
 
 #include <algorithm>
 #include <bit>
-#include <functional>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace tess {
