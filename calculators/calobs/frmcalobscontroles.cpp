@@ -6,6 +6,7 @@
 #include "lumenkit/controlfactory.h"
 #include "lumenkit/lumenbutton.h"
 #include "platform/twips.h"
+#include "services/calendar/calendriercasesgardees.h"
 #include "services/window/adaptetaille.h"
 #include "services/window/annonce.h"
 #include "services/window/constructiondifferee.h"
@@ -146,7 +147,7 @@ void FrmCalObs::createControls()
         LblDDR->setFont(f);
     }
 
-    Calendar = new QCalendarWidget(this);
+    Calendar = new tess::CalendrierCasesGardees(this);
     Calendar->setObjectName(QStringLiteral("Calendar"));
     Calendar->setAccessibleName(QStringLiteral("Date des dernières règles"));
     Calendar->setLocale(QLocale(QLocale::French, QLocale::France));

@@ -8,6 +8,7 @@
 #include "lumenkit/controlfactory.h"
 #include "lumenkit/lumenbutton.h"
 #include "platform/twipsgeometry.h"
+#include "services/calendar/calendriercasesgardees.h"
 #include "services/window/adaptetaille.h"
 #include "services/window/annonce.h"
 #include "services/window/controlescalcul.h"
@@ -96,7 +97,7 @@ QPushButton* fleche(QWidget* parent, const char* nom, const QString& texte, cons
 
 QCalendarWidget* calendrier(QWidget* parent, const char* nom, const QString& nomAccessible)
 {
-    auto* c = new QCalendarWidget(parent);
+    auto* c = new tess::CalendrierCasesGardees(parent);
     c->setObjectName(QLatin1String(nom));
     c->setAccessibleName(nomAccessible);
     c->setLocale(QLocale(QLocale::French, QLocale::France));

@@ -27,7 +27,7 @@ enum class Lecture { Entiere, TropGrande, Impossible };
 // The bytes of the open file, read only when it is a regular file (a link
 // to a device or a pipe would never end) and at most kLimiteLecture of
 // them: a longer file gives its first kLimiteLecture bytes, whole records.
-Lecture lireBorne(int fd, std::string& octets, std::string& erreur)
+Lecture lireBorne(int fd, Octets& octets, std::string& erreur)
 {
     octets.clear();
     struct stat etat {};
@@ -145,7 +145,7 @@ void FichierNotes::lireTout()
     const std::size_t debut = m_octets.size() - m_octetsCoupes;
     m_octets.resize(debut + kTailleEnregistrement, ' ');
     if (modifiable()) {
-        if (Resultat r = ecrireA(debut, std::string_view(m_octets).substr(debut)); !r)
+        if (Resultat r = ecrireA(debut, octets().substr(debut)); !r)
             passerEnLectureSeule(Acces::LectureSeuleInterdit, r.erreur);
     }
 }
@@ -154,7 +154,7 @@ std::string_view FichierNotes::enregistrement(std::size_t n) const
 {
     static const std::string vierge = enregistrementVierge();
     if (n < 1 || n > nombre()) return vierge;
-    return std::string_view(m_octets).substr((n - 1) * kTailleEnregistrement, kTailleEnregistrement);
+    return octets().substr((n - 1) * kTailleEnregistrement, kTailleEnregistrement);
 }
 
 Resultat FichierNotes::ecrireA(std::size_t position, std::string_view octets)
@@ -192,9 +192,9 @@ Resultat FichierNotes::ecrire(std::size_t n, const Note& note)
         return r;
     }
     if (n > nombre())
-        m_octets += octets;
+        m_octets.insert(m_octets.end(), octets.begin(), octets.end());
     else
-        m_octets.replace(position, kTailleEnregistrement, octets);
+        std::copy(octets.begin(), octets.end(), m_octets.begin() + std::ptrdiff_t(position));
     return {};
 }
 
@@ -203,12 +203,15 @@ Resultat FichierNotes::supprimer(std::size_t n)
     if (!modifiable()) return Resultat{false, "notes en lecture seule"};
     if (n < 1 || n > nombre()) return Resultat{false, "enregistrement hors du fichier"};
     if (m_avantModification) m_avantModification();
-    std::string reste = m_octets;
-    reste.erase((n - 1) * kTailleEnregistrement, kTailleEnregistrement);
+    Octets reste = m_octets;
+    const auto debut = reste.begin() + std::ptrdiff_t((n - 1) * kTailleEnregistrement);
+    reste.erase(debut, debut + std::ptrdiff_t(kTailleEnregistrement));
     // The new file is made whole and flushed as phone.tmp, then takes the
     // place of Notes.dat in one rename: a crash leaves one or the other.
     // Behind a link, both happen in the linked file's folder.
-    if (const files::WriteResult ecrit = files::replaceThroughScratch(chemin(), kNomTemporaire, reste); !ecrit)
+    if (const files::WriteResult ecrit =
+            files::replaceThroughScratch(chemin(), kNomTemporaire, std::string_view(reste.data(), reste.size()));
+        !ecrit)
         return Resultat{false, ecrit.error};
     m_octets = std::move(reste);
     // The file we held is gone; hold the new one.

@@ -25,6 +25,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace tess::notes {
 
@@ -37,6 +39,27 @@ inline constexpr char kNomVerrou[] = "Notes.lck";
 // rewritten, since its end was not read.
 inline constexpr std::size_t kNombreMaximum = 16384;
 inline constexpr std::size_t kLimiteLecture = kNombreMaximum * kTailleEnregistrement;
+
+// Bytes that a resize leaves as they are, instead of filling them with
+// zeros: the file is read straight over them (megabytes at each opening).
+template <typename T>
+struct SansRemplissage : std::allocator<T> {
+    template <typename U>
+    struct rebind {
+        using other = SansRemplissage<U>;
+    };
+    template <typename U>
+    void construct(U* p) noexcept
+    {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <typename U, typename... A>
+    void construct(U* p, A&&... a)
+    {
+        ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+    }
+};
+using Octets = std::vector<char, SansRemplissage<char>>;
 
 struct Resultat {
     bool ok = true;
@@ -69,6 +92,7 @@ public:
 
     // Whole records of the file.
     std::size_t nombre() const { return m_octets.size() / kTailleEnregistrement; }
+    std::string_view octets() const { return {m_octets.data(), m_octets.size()}; }
     // Record n (from 1); a record past the end reads blank.
     std::string_view enregistrement(std::size_t n) const;
     Note note(std::size_t n) const { return decodeEnregistrement(enregistrement(n)); }
@@ -107,7 +131,7 @@ private:
     Acces m_acces = Acces::Illisible;
     std::string m_erreur;
     std::size_t m_octetsCoupes = 0;
-    std::string m_octets;  // every record, end to end
+    Octets m_octets;  // every record, end to end
     std::function<void()> m_avantModification;
 };
 

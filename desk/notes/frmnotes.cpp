@@ -224,6 +224,11 @@ void frmNotes::Rafraichir()
 void frmNotes::remplirListe()
 {
     const QScopedValueRollback silence(m_sansClic, true);
+    // At the opening the list lays out the lines it shows first and the
+    // others a batch at a time in the next turns of the event loop, after
+    // the first paint; a list refilled in the shown window (a new note, a
+    // removal) is laid out whole, so that any line can be scrolled to.
+    LstNotes->setLayoutMode(isVisible() ? QListView::SinglePass : QListView::Batched);
     m_titres->remplir(*m_fichier, m_compte);
 }
 
@@ -245,7 +250,15 @@ int frmNotes::ligneCourante() const { return LstNotes->currentIndex().row(); }
 // As a list widget does: the line becomes the only one selected.
 void frmNotes::selectionne(int ligne)
 {
-    LstNotes->selectionModel()->setCurrentIndex(m_titres->index(ligne), QItemSelectionModel::ClearAndSelect);
+    const QModelIndex index = m_titres->index(ligne);
+    // A line the list has not laid out yet cannot be scrolled to: the
+    // layout is finished first.
+    if (LstNotes->layoutMode() == QListView::Batched && ligne >= LstNotes->batchSize() &&
+        LstNotes->visualRect(index).isEmpty()) {
+        LstNotes->setLayoutMode(QListView::SinglePass);
+        LstNotes->doItemsLayout();
+    }
+    LstNotes->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
 }
 
 void frmNotes::selectionneSansClic(int ligne)

@@ -58,6 +58,30 @@ protected:
     }
 };
 
+// The list of titles. At the opening it lays out the lines it shows first
+// and the others a batch at a time after them, at each turn of the event
+// loop (frmNotes::remplirListe): its timers wait for its first paint, which
+// they would otherwise delay by laying out thousands of lines first (a
+// tick skipped comes again at the next turn).
+class ListeTitres : public QListView {
+public:
+    using QListView::QListView;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        m_peinte = true;
+        QListView::paintEvent(event);
+    }
+    void timerEvent(QTimerEvent* event) override
+    {
+        if (m_peinte) QListView::timerEvent(event);
+    }
+
+private:
+    bool m_peinte = false;
+};
+
 // The exit button's picture, drawn from its SVG once per program rather
 // than at each opening (kept as an image, which outlives the application).
 QPixmap imageDeSortie()
@@ -87,7 +111,7 @@ LumenButton* creeBouton(QWidget* parent, const char* nom, const QString& legende
 
 void frmNotes::createControls()
 {
-    LstNotes = new QListView(this);
+    LstNotes = new ListeTitres(this);
     LstNotes->setObjectName(QStringLiteral("LstNotes"));
     m_titres = new tess::notes::ModeleTitres(LstNotes);
     LstNotes->setModel(m_titres);

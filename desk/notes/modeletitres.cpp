@@ -3,6 +3,8 @@
 #include "desk/notes/fichiernotes.h"
 #include "desk/notes/texte1252.h"
 
+#include <algorithm>
+
 namespace tess::notes {
 
 // The lines a list shows at once, and more: they are put in order at the
@@ -15,7 +17,11 @@ void ModeleTitres::remplir(const FichierNotes& fichier, std::size_t nombre)
     m_ordre.reset();
     m_titres.clear();
     m_titres.reserve(nombre * kLargeurTitre);
-    for (std::size_t n = 1; n <= nombre; ++n) m_titres.append(fichier.titre(n));
+    // Straight from the file's bytes; records past its end read blank.
+    const std::string_view octets = fichier.octets();
+    const std::size_t entiers = std::min(nombre, fichier.nombre());
+    for (std::size_t n = 0; n < entiers; ++n) m_titres.append(octets.data() + n * kTailleEnregistrement, kLargeurTitre);
+    m_titres.append((nombre - entiers) * kLargeurTitre, ' ');
     std::vector<std::string_view> titres;
     titres.reserve(nombre);
     for (std::size_t n = 0; n < nombre; ++n) titres.push_back(std::string_view(m_titres).substr(n * kLargeurTitre, kLargeurTitre));

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <utility>
 
 namespace tess::notes {
 namespace {
@@ -12,10 +13,21 @@ namespace {
 // The key of `octets` as ecritCle writes it, eight bytes at a time where
 // they are all ASCII (most titles): there the key is the byte itself, a-z
 // put in capitals.
+constexpr std::uint64_t kUns = 0x0101010101010101;
+constexpr std::uint64_t kHauts = 0x80 * kUns;
+
+// Eight ASCII bytes (none above 0x7F) with a-z put in capitals.
+std::uint64_t capitalesAscii(std::uint64_t huit)
+{
+    // Each byte below 0x80, so no sum carries into the next byte: the high
+    // bit of (b + 0x80 - 'a') says b >= 'a', that of (b + 0x80 - 'z' - 1)
+    // says b > 'z'.
+    const std::uint64_t minuscules = (huit + (0x80 - 'a') * kUns) & ~(huit + (0x80 - 'z' - 1) * kUns) & kHauts;
+    return huit - (minuscules >> 2);  // 0x20 off each small letter
+}
+
 char* ecritCleParHuit(char* sortie, std::string_view octets)
 {
-    constexpr std::uint64_t kUns = 0x0101010101010101;
-    constexpr std::uint64_t kHauts = 0x80 * kUns;
     std::size_t i = 0;
     for (; i + 8 <= octets.size(); i += 8) {
         std::uint64_t huit;
@@ -24,11 +36,7 @@ char* ecritCleParHuit(char* sortie, std::string_view octets)
             sortie = ecritCle(sortie, octets.substr(i, 8));
             continue;
         }
-        // Each byte below 0x80, so no sum carries into the next byte: the
-        // high bit of (b + 0x80 - 'a') says b >= 'a', that of
-        // (b + 0x80 - 'z' - 1) says b > 'z'.
-        const std::uint64_t minuscules = (huit + (0x80 - 'a') * kUns) & ~(huit + (0x80 - 'z' - 1) * kUns) & kHauts;
-        huit -= minuscules >> 2;  // 0x20 off each small letter
+        huit = capitalesAscii(huit);
         std::memcpy(sortie, &huit, 8);
         sortie += 8;
     }
@@ -43,30 +51,46 @@ std::uint64_t grandBoutiste(const char* octets)
     return n;
 }
 
+// The first 16 bytes of the key of `titre` as two numbers that compare as
+// the bytes do, zeros past its end. They come from the first 16 bytes of
+// the title, as a byte gives one or two of the key: at once when these are
+// ASCII (most titles), else through the written key.
+std::pair<std::uint64_t, std::uint64_t> debutDeCle(std::string_view titre)
+{
+    if (titre.size() >= 16) {
+        std::uint64_t haut, bas;
+        std::memcpy(&haut, titre.data(), 8);
+        std::memcpy(&bas, titre.data() + 8, 8);
+        if (!((haut | bas) & kHauts)) {
+            char debut[16];
+            const std::uint64_t h = capitalesAscii(haut), b = capitalesAscii(bas);
+            std::memcpy(debut, &h, 8);
+            std::memcpy(debut + 8, &b, 8);
+            return {grandBoutiste(debut), grandBoutiste(debut + 8)};
+        }
+    }
+    char debut[32] = {};
+    ecritCleParHuit(debut, titre.substr(0, 16));
+    return {grandBoutiste(debut), grandBoutiste(debut + 8)};
+}
+
 }  // namespace
 
 OrdreAlphabetique::OrdreAlphabetique(std::vector<std::string_view> titres, std::size_t enPlace)
     : m_titres(std::move(titres))
 {
-    // Every key end to end in one buffer: one allocation, not one per title.
-    std::size_t place = 0;
-    for (const std::string_view titre : m_titres) place += 2 * titre.size();
-    m_cles.reset(new char[place]);
-    m_debuts.reserve(m_titres.size() + 1);
-    char* fin = m_cles.get();
-    for (const std::string_view titre : m_titres) {
-        m_debuts.push_back(std::size_t(fin - m_cles.get()));
-        fin = ecritCleParHuit(fin, titre);
-    }
-    m_debuts.push_back(std::size_t(fin - m_cles.get()));
+    // Room for each whole key, written only when two keys begin alike.
+    std::size_t plusLong = 0;
+    for (const std::string_view titre : m_titres) plusLong = std::max(plusLong, titre.size());
+    m_largeurCle = 2 * plusLong;
+    m_cles.reset(new char[m_titres.size() * m_largeurCle]);
+    m_longueursCles.assign(m_titres.size(), kPasEcrite);
     // Each line holds the first bytes of its key beside its index: no
     // indirection at most comparisons.
     m_lignes.reserve(m_titres.size());
     for (std::size_t i = 0; i < m_titres.size(); ++i) {
-        char debut[16] = {};
-        const std::string_view c = cle(i);
-        std::memcpy(debut, c.data(), std::min(c.size(), sizeof debut));
-        m_lignes.push_back({grandBoutiste(debut), grandBoutiste(debut + 8), i});
+        const auto [haut, bas] = debutDeCle(m_titres[i]);
+        m_lignes.push_back({haut, bas, i});
     }
     const auto avant = [this](const Ligne& a, const Ligne& b) { return this->avant(a, b); };
     if (enPlace + 1 >= m_lignes.size()) {
@@ -92,15 +116,16 @@ std::size_t OrdreAlphabetique::indice(std::size_t ligne) const
 
 std::string_view OrdreAlphabetique::cle(std::size_t indice) const
 {
-    return std::string_view(m_cles.get() + m_debuts[indice], m_debuts[indice + 1] - m_debuts[indice]);
+    char* const debut = m_cles.get() + indice * m_largeurCle;
+    if (m_longueursCles[indice] == kPasEcrite)
+        m_longueursCles[indice] = std::uint32_t(ecritCleParHuit(debut, m_titres[indice]) - debut);
+    return std::string_view(debut, m_longueursCles[indice]);
 }
 
 // The whole key, then the title, then the index break the ties of the first
 // bytes, so that equal titles keep their file order as a stable sort would.
-bool OrdreAlphabetique::avant(const Ligne& a, const Ligne& b) const
+bool OrdreAlphabetique::avantALaSuite(const Ligne& a, const Ligne& b) const
 {
-    if (a.haut != b.haut) return a.haut < b.haut;
-    if (a.bas != b.bas) return a.bas < b.bas;
     if (const int c = cle(a.indice).compare(cle(b.indice)); c != 0) return c < 0;
     if (const int c = m_titres[a.indice].compare(m_titres[b.indice]); c != 0) return c < 0;
     return a.indice < b.indice;

@@ -41,11 +41,23 @@ private:
         std::size_t indice;
     };
     std::string_view cle(std::size_t indice) const;
-    bool avant(const Ligne& a, const Ligne& b) const;
+    bool avant(const Ligne& a, const Ligne& b) const
+    {
+        if (a.haut != b.haut) return a.haut < b.haut;
+        if (a.bas != b.bas) return a.bas < b.bas;
+        return avantALaSuite(a, b);
+    }
+    // Lines whose keys begin alike.
+    bool avantALaSuite(const Ligne& a, const Ligne& b) const;
+
+    static constexpr std::uint32_t kPasEcrite = std::uint32_t(-1);
 
     std::vector<std::string_view> m_titres;
-    std::unique_ptr<char[]> m_cles;  // every key end to end
-    std::vector<std::size_t> m_debuts;
+    // The whole keys, each in its own room of m_largeurCle bytes, written
+    // at the first comparison that needs them.
+    std::unique_ptr<char[]> m_cles;
+    std::size_t m_largeurCle = 0;
+    mutable std::vector<std::uint32_t> m_longueursCles;
     mutable std::vector<Ligne> m_lignes;
     mutable std::size_t m_enPlace = 0;  // lines before it are in place
 };

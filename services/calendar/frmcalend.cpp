@@ -4,6 +4,7 @@
 #include "lumenkit/lumenbutton.h"
 #include "platform/platform.h"
 #include "platform/twips.h"
+#include "services/calendar/calendriercasesgardees.h"
 #include "services/window/annonce.h"
 
 #include <QCalendarWidget>
@@ -76,7 +77,7 @@ void FrmCalend::createControls()
     setPalette(fond);
     setAutoFillBackground(true);
 
-    Calendar = new QCalendarWidget(this);
+    Calendar = new tess::CalendrierCasesGardees(this);
     Calendar->setObjectName(QStringLiteral("Calendar"));
     Calendar->setAccessibleName(QStringLiteral("Calendrier"));
     Calendar->setLocale(QLocale(QLocale::French, QLocale::France));

@@ -43,6 +43,20 @@ const QString kAide = QStringLiteral(
     "   Vous pourrez retrouver une note à partir de la liste, ou à l'aide du bouton 'Rechercher'.\n\n"
     "   Vous pourrez supprimer une note après l'avoir sélectionnée.");
 
+// Many notes, their titles not in the file's order.
+QByteArray beaucoupDeNotes(int combien)
+{
+    QByteArray notes;
+    for (int n = 0; n < combien; ++n)
+        notes += enregistrement("Patient " + QByteArray::number((n * 7) % combien).rightJustified(5, '0'));
+    return notes;
+}
+
+bool visible(QAbstractItemView* liste, int ligne)
+{
+    return liste->viewport()->rect().intersects(liste->visualRect(liste->model()->index(ligne, 0)));
+}
+
 }  // namespace
 
 class FrmNotesTest : public QObject {
@@ -81,6 +95,8 @@ private slots:
     void caracteresHorsDeLaPageDeCode();
     void accessibleAuClavier();
     void listeLueParUnLecteurDEcran();
+    void longueListeNoteTrouveeAussitotMontree();
+    void longueListeFinAuClavier();
 
 private:
     frmNotes* ouvrir();
@@ -670,6 +686,43 @@ void FrmNotesTest::listeLueParUnLecteurDEcran()
     choisir(2);
     QCOMPARE(courantes(), QStringList{QStringLiteral("Zona")});
     QCOMPARE(sujet(), QStringLiteral("Zona"));
+}
+
+// A long list is laid out a batch at a time after the opening; a note
+// found at the far end straight away is shown in the list all the same.
+void FrmNotesTest::longueListeNoteTrouveeAussitotMontree()
+{
+    constexpr int kNotes = 3000;
+    ecrireFichier(beaucoupDeNotes(kNotes));
+    const QByteArray avant = lireFichier();
+    QVERIFY(ouvrir());
+    QCOMPARE(lignes(), kNotes);
+    QCOMPARE(ligneCourante(), 0);
+    QCOMPARE(sujet(), QStringLiteral("Patient 00000"));
+    m_platform->queueInputAnswer(QStringLiteral("Patient 02999"));
+    cliquer("CmdRechearch");
+    QCOMPARE(sujet(), QStringLiteral("Patient 02999"));
+    QCOMPARE(ligneCourante(), kNotes - 1);
+    QVERIFY(visible(liste(), kNotes - 1));
+    m_fenetre->close();
+    QCOMPARE(lireFichier(), avant);  // only looked at
+}
+
+// The keyboard reaches both ends of a long list once it is laid out.
+void FrmNotesTest::longueListeFinAuClavier()
+{
+    constexpr int kNotes = 3000;
+    ecrireFichier(beaucoupDeNotes(kNotes));
+    QVERIFY(ouvrir());
+    liste()->setFocus();
+    QTRY_VERIFY(!liste()->visualRect(liste()->model()->index(kNotes - 1, 0)).isEmpty());
+    QTest::keyClick(liste(), Qt::Key_End);
+    QCOMPARE(ligneCourante(), kNotes - 1);
+    QCOMPARE(sujet(), QStringLiteral("Patient 02999"));
+    QVERIFY(visible(liste(), kNotes - 1));
+    QTest::keyClick(liste(), Qt::Key_Home);
+    QCOMPARE(ligneCourante(), 0);
+    QVERIFY(visible(liste(), 0));
 }
 
 QTEST_MAIN(FrmNotesTest)
