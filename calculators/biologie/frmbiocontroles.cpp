@@ -11,6 +11,7 @@
 #include "services/window/annonce.h"
 #include "services/window/constructiondifferee.h"
 #include "services/window/controlescalcul.h"
+#include "services/window/texteselectionnable.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -106,7 +107,7 @@ QLabel* champ(QWidget* parent, const char* nom, const QString& nomAccessible)
 {
     QLabel* label = etiquette(parent, nom, {}, Qt::black, true);
     tess::annonceValeur(*label, nomAccessible);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    tess::rendTexteSelectionnable(*label, Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     label->setFocusPolicy(Qt::NoFocus);
     label->setAutoFillBackground(true);
     QPalette p = label->palette();
@@ -329,7 +330,7 @@ void FrmBio::createClearancePage()
     LblCl = etiquette(FrameCoc, "LblCl", {}, QColor(128, 0, 0), true);
     tess::annonceValeur(*LblCl, QStringLiteral("Clairance de la créatinine"), QStringLiteral("ml / minute"));
     LblCl->setAlignment(Qt::AlignCenter);
-    LblCl->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    tess::rendTexteSelectionnable(*LblCl, Qt::TextSelectableByMouse);
     {
         QFont f = LblCl->font();
         f.setPointSize(12);

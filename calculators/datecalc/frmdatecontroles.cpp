@@ -12,6 +12,7 @@
 #include "services/window/adaptetaille.h"
 #include "services/window/annonce.h"
 #include "services/window/controlescalcul.h"
+#include "services/window/texteselectionnable.h"
 
 #include <QCalendarWidget>
 #include <QLabel>
@@ -66,7 +67,7 @@ QLabel* resultat(QWidget* parent, const char* nom, const QString& texte, const Q
     l->setFrameShape(QFrame::Panel);
     l->setFrameShadow(QFrame::Sunken);
     l->setAutoFillBackground(true);
-    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    tess::rendTexteSelectionnable(*l, Qt::TextSelectableByMouse);
     return l;
 }
 

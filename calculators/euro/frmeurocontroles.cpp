@@ -8,6 +8,7 @@
 #include "lumenkit/lumenbutton.h"
 #include "platform/twips.h"
 #include "services/window/controlescalcul.h"
+#include "services/window/texteselectionnable.h"
 #include "platform/twipsgeometry.h"
 
 #include <QLabel>
@@ -60,7 +61,7 @@ QLabel* resultat(QWidget* parent, const char* nom)
     l->setFrameShape(QFrame::Panel);
     l->setFrameShadow(QFrame::Sunken);
     l->setAutoFillBackground(true);
-    l->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    tess::rendTexteSelectionnable(*l, Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     l->setFocusPolicy(Qt::TabFocus);
     QPalette p = l->palette();
     p.setColor(QPalette::Window, Qt::white);

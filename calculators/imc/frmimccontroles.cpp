@@ -8,6 +8,7 @@
 #include "platform/twipsgeometry.h"
 #include "services/window/annonce.h"
 #include "services/window/controlescalcul.h"
+#include "services/window/texteselectionnable.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -94,7 +95,7 @@ QLabel* resultat(QWidget* parent, const char* nom, const QString& nomAccessible)
     l->setFrameShape(QFrame::Panel);
     l->setFrameShadow(QFrame::Sunken);
     couleurs(l, kNoir, kBlanc);
-    l->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    tess::rendTexteSelectionnable(*l, Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     l->setFocusPolicy(Qt::NoFocus);
     return l;
 }

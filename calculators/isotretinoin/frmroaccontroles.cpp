@@ -8,6 +8,7 @@
 #include "platform/twips.h"
 #include "services/window/annonce.h"
 #include "services/window/controlescalcul.h"
+#include "services/window/texteselectionnable.h"
 #include "platform/twipsgeometry.h"
 
 #include <QLabel>
@@ -76,7 +77,7 @@ QLabel* valeur(QWidget* parent, const char* nom, const char* sens)
     l->setFrameShadow(QFrame::Sunken);
     l->setAutoFillBackground(true);
     l->setFocusPolicy(Qt::TabFocus);
-    l->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    tess::rendTexteSelectionnable(*l, Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     QPalette p = l->palette();
     p.setColor(QPalette::Window, Qt::white);
     p.setColor(QPalette::WindowText, Qt::black);

@@ -1,6 +1,7 @@
 #include "score/window/elements.h"
 
 #include "services/window/annonce.h"
+#include "services/window/texteselectionnable.h"
 
 #include "score/window/couleurs.h"
 #include "score/window/listederoulante.h"
@@ -53,7 +54,7 @@ QLabel* resultat(const char* nom, const QString& nomAccessible, Lumenkit::ColorR
     label->setObjectName(QString::fromLatin1(nom));
     tess::annonceValeur(*label, nomAccessible);
     label->setAlignment(Qt::AlignCenter);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    tess::rendTexteSelectionnable(*label, Qt::TextSelectableByMouse);
     QFont police = label->font();
     police.setBold(true);
     if (grand) police.setPointSizeF(police.pointSizeF() * 1.25);

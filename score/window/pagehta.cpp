@@ -1,4 +1,5 @@
 #include "score/window/pagehta.h"
+#include "services/window/texteselectionnable.h"
 
 #include "lumenkit/lumenbutton.h"
 #include "platform/platform.h"
@@ -59,7 +60,7 @@ void PageHta::createControls()
     LblComment->setAlignment(Qt::AlignCenter);
     LblComment->setWordWrap(true);
     LblComment->setMinimumHeight(twipsToPixels(660));
-    LblComment->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    tess::rendTexteSelectionnable(*LblComment, Qt::TextSelectableByMouse);
     couleurs::couleurTexte(LblComment, kTexte);
 
     using namespace Lumenkit;
