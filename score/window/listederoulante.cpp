@@ -1,6 +1,7 @@
 #include "score/window/listederoulante.h"
 
 #include "lumenkit/keptpicture.h"
+#include "services/window/cleimage.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -19,25 +20,19 @@ int g_cadresDessines = 0;
 // None when a colour is a pattern or a picture, which is drawn each time.
 std::optional<QString> cleDuCadre(const QStyle& style, const QStyleOptionComboBox& option, qreal ratio)
 {
-    QString cle = QStringLiteral("tess-score-liste-%1-%2-%3-%4-%5-%6-%7x%8-%9")
-                      .arg(style.name())
-                      .arg(uint(option.state), 0, 16)
-                      .arg(int(option.direction))
-                      .arg(uint(option.subControls), 0, 16)
-                      .arg(uint(option.activeSubControls), 0, 16)
-                      .arg(int(option.editable) * 2 + int(option.frame))
-                      .arg(option.rect.width())
-                      .arg(option.rect.height())
-                      .arg(ratio);
+    CleImage cle('L');
+    cle << style.name() << qint64(option.state) << qint64(option.direction) << qint64(option.subControls)
+        << qint64(option.activeSubControls) << qint64(int(option.editable) * 2 + int(option.frame))
+        << option.rect.size() << double(ratio);
     for (int groupe = 0; groupe < int(QPalette::NColorGroups); ++groupe) {
         for (int role = 0; role < int(QPalette::NColorRoles); ++role) {
             const QBrush& pinceau =
                 option.palette.brush(QPalette::ColorGroup(groupe), QPalette::ColorRole(role));
             if (pinceau.style() != Qt::SolidPattern && pinceau.style() != Qt::NoBrush) return std::nullopt;
-            cle += QLatin1Char('-') + QString::number(pinceau.color().rgba64(), 16);
+            cle << pinceau.color();
         }
     }
-    return cle;
+    return cle.texte();
 }
 
 }  // namespace

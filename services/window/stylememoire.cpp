@@ -1,6 +1,7 @@
 #include "services/window/stylememoire.h"
 
 #include "lumenkit/keptpicture.h"
+#include "services/window/cleimage.h"
 #include "services/window/iconedifferee.h"
 
 #include <QApplication>
@@ -17,53 +18,6 @@
 namespace tess {
 
 namespace {
-
-// A cache key, field after field, each number as its raw 16-bit units (a
-// key is only compared, never read), the text last.
-class Cle {
-public:
-    explicit Cle(char nature) { m_unites.append(char16_t(nature)); }
-
-    Cle& operator<<(qint64 n)
-    {
-        const auto u = quint64(n);
-        const char16_t quatre[4]{char16_t(u), char16_t(u >> 16), char16_t(u >> 32), char16_t(u >> 48)};
-        m_unites.append(quatre, 4);
-        return *this;
-    }
-    Cle& operator<<(double x) { return *this << std::bit_cast<qint64>(x); }
-    Cle& operator<<(const QSize& s) { return *this << ((qint64(s.width()) << 32) | quint32(s.height())); }
-    Cle& operator<<(const QColor& c) { return *this << qint64(c.rgba64()); }
-    Cle& operator<<(const QString& s)
-    {
-        *this << qint64(s.size());
-        m_unites.append(reinterpret_cast<const char16_t*>(s.utf16()), s.size());
-        return *this;
-    }
-    // What of a font changes its glyphs (QFont::key() says the same at
-    // many times the cost).
-    Cle& operator<<(const QFont& f)
-    {
-        return *this << f.families().join(QChar(0x1f)) << f.pointSizeF() << qint64(f.pixelSize())
-                     << qint64(f.weight()) << qint64(f.style()) << qint64(f.stretch())
-                     << qint64(f.underline() | f.overline() << 1 | f.strikeOut() << 2 | f.kerning() << 3 |
-                               f.fixedPitch() << 4)
-                     << qint64(f.styleStrategy()) << qint64(f.hintingPreference())
-                     << qint64(f.capitalization()) << f.letterSpacing() << qint64(f.letterSpacingType())
-                     << f.wordSpacing() << qint64(f.styleHint());
-    }
-    // Every colour of the group the drawing reads.
-    Cle& couleurs(const QPalette& palette, QPalette::ColorGroup groupe)
-    {
-        for (int role = 0; role < QPalette::NColorRoles; ++role)
-            *this << palette.color(groupe, QPalette::ColorRole(role));
-        return *this;
-    }
-    QString texte() const { return QString(reinterpret_cast<const QChar*>(m_unites.data()), m_unites.size()); }
-
-private:
-    QVarLengthArray<char16_t, 512> m_unites;
-};
 
 // What the painter does to what it draws, beyond the pixels of the drawing
 // itself: a picture drawn at an integer offset gives the same pixels only
@@ -84,7 +38,7 @@ bool peutMemoriser(const QPainter* painter)
 // Draws `dessin` into a transparent picture of `taille` (logical pixels) at
 // the painter's pixel ratio, keeps it under `cle` and blits it at `coin`.
 template <typename Dessin>
-void dessineMemorise(QPainter* painter, const Cle& cle, const QPoint& coin, const QSize& taille,
+void dessineMemorise(QPainter* painter, const CleImage& cle, const QPoint& coin, const QSize& taille,
                      Dessin&& dessin)
 {
     const qreal ratio = painter->device()->devicePixelRatio();
@@ -98,13 +52,13 @@ void dessineMemorise(QPainter* painter, const Cle& cle, const QPoint& coin, cons
                         }));
 }
 
-Cle& ajoutePeintre(Cle& cle, const QPainter* painter)
+CleImage& ajoutePeintre(CleImage& cle, const QPainter* painter)
 {
     return cle << painter->device()->devicePixelRatio() << qint64(painter->renderHints())
                << qint64(painter->layoutDirection()) << painter->font();
 }
 
-Cle& ajouteOption(Cle& cle, const QStyleOption& option)
+CleImage& ajouteOption(CleImage& cle, const QStyleOption& option)
 {
     cle << qint64(option.type) << qint64(option.state) << qint64(option.direction)
         << option.rect.size() << qint64(option.palette.currentColorGroup());
@@ -113,7 +67,7 @@ Cle& ajouteOption(Cle& cle, const QStyleOption& option)
 
 // What a cell of a list or a calendar shows, when it holds no picture and
 // a plain background; false when it cannot be keyed.
-bool ajouteCellule(Cle& cle, const QStyleOptionViewItem& v)
+bool ajouteCellule(CleImage& cle, const QStyleOptionViewItem& v)
 {
     const Qt::BrushStyle fond = v.backgroundBrush.style();
     if (!v.icon.isNull() || (fond != Qt::NoBrush && fond != Qt::SolidPattern)) return false;
@@ -150,7 +104,7 @@ void StyleMemoire::drawItemText(QPainter* painter, const QRect& rect, int flags,
         QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
         return;
     }
-    Cle cle('t');
+    CleImage cle('t');
     ajoutePeintre(cle, painter) << qint64(flags) << rect.size() << painter->pen().color()
                                 << painter->pen().widthF() << qint64(enabled)
                                 << qint64(textRole) << qint64(palette.currentColorGroup());
@@ -179,7 +133,7 @@ void StyleMemoire::drawPrimitive(PrimitiveElement element, const QStyleOption* o
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
-    Cle cle('p');
+    CleImage cle('p');
     ajouteOption(ajoutePeintre(cle, painter) << qint64(element), *option);
     if (champ)
         cle << qint64(cadre->lineWidth) << qint64(cadre->midLineWidth) << qint64(cadre->features)
@@ -211,7 +165,7 @@ void StyleMemoire::drawComplexControl(ComplexControl control, const QStyleOption
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         return;
     }
-    Cle cle('b');
+    CleImage cle('b');
     ajouteOption(ajoutePeintre(cle, painter) << qint64(control), *option)
         << qint64(option->subControls) << qint64(option->activeSubControls);
     if (barre)
@@ -237,7 +191,7 @@ void StyleMemoire::drawControl(ControlElement element, const QStyleOption* optio
                                const QWidget* widget) const
 {
     const auto* cellule = qstyleoption_cast<const QStyleOptionViewItem*>(option);
-    Cle cle('c');
+    CleImage cle('c');
     if (element != CE_ItemViewItem || !cellule || cellule->rect.isEmpty() || !peutMemoriser(painter) ||
         !ajouteCellule(ajoutePeintre(cle, painter), *cellule)) {
         QProxyStyle::drawControl(element, option, painter, widget);
@@ -254,7 +208,7 @@ QSize StyleMemoire::sizeFromContents(ContentsType type, const QStyleOption* opti
                                      const QWidget* widget) const
 {
     const auto* cellule = qstyleoption_cast<const QStyleOptionViewItem*>(option);
-    Cle cle('s');
+    CleImage cle('s');
     if (type != CT_ItemViewItem || !cellule || !ajouteCellule(cle << size, *cellule))
         return QProxyStyle::sizeFromContents(type, option, size, widget);
     // A wrapped text's height depends on the width it is given.
