@@ -187,9 +187,36 @@ void StyleMemoire::drawComplexControl(ComplexControl control, const QStyleOption
     });
 }
 
+// What of a tab the drawing of its shape reads; false when it cannot be keyed.
+bool ajouteOnglet(CleImage& cle, const QStyleOptionTab& o)
+{
+    if (!o.icon.isNull() || !o.leftButtonSize.isEmpty() || !o.rightButtonSize.isEmpty()) return false;
+    ajouteOption(cle, o);
+    cle << qint64(o.shape) << qint64(o.position) << qint64(o.selectedPosition) << qint64(o.cornerWidgets)
+        << qint64(o.documentMode) << qint64(o.features) << qint64(o.row) << qint64(o.tabIndex);
+    return true;
+}
+
 void StyleMemoire::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                                const QWidget* widget) const
 {
+    if (element == CE_TabBarTabShape) {
+        const auto* onglet = qstyleoption_cast<const QStyleOptionTab*>(option);
+        CleImage cle('o');
+        if (onglet && !onglet->rect.isEmpty() && peutMemoriser(painter) &&
+            ajouteOnglet(ajoutePeintre(cle, painter), *onglet)) {
+            // A tab's shape reaches a little past its rectangle, under its
+            // neighbour: the picture holds a margin all round.
+            constexpr int kMarge = 4;
+            dessineMemorise(painter, cle, onglet->rect.topLeft() - QPoint(kMarge, kMarge),
+                            onglet->rect.size() + QSize(2 * kMarge, 2 * kMarge), [&](QPainter& p) {
+                                QStyleOptionTab copie(*onglet);
+                                copie.rect.moveTopLeft(QPoint(kMarge, kMarge));
+                                QProxyStyle::drawControl(element, &copie, &p, widget);
+                            });
+            return;
+        }
+    }
     const auto* cellule = qstyleoption_cast<const QStyleOptionViewItem*>(option);
     CleImage cle('c');
     if (element != CE_ItemViewItem || !cellule || cellule->rect.isEmpty() || !peutMemoriser(painter) ||

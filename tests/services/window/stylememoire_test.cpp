@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyleFactory>
+#include <QTabBar>
 #include <QTest>
 
 #include <functional>
@@ -188,6 +189,24 @@ private slots:
         QTest::newRow("cadre de groupe") << groupe << rien;
         QTest::newRow("cadre de groupe, agrandi")
             << groupe << Changement([](QWidget* w) { w->resize(200, 120); });
+        const auto onglets = Fabrique([] {
+            auto* b = new QTabBar;
+            for (const char* titre : {"Facteurs de risque", "Framingham", "Insuffisance", "HTA"})
+                b->addTab(QString::fromUtf8(titre));
+            b->setCurrentIndex(1);
+            b->resize(b->sizeHint());
+            return b;
+        });
+        QTest::newRow("onglets") << onglets << rien;
+        QTest::newRow("onglets, autre choisi")
+            << onglets << Changement([](QWidget* w) { static_cast<QTabBar*>(w)->setCurrentIndex(3); });
+        QTest::newRow("onglets, couleur changée") << onglets << Changement([](QWidget* w) {
+            QPalette p = w->palette();
+            p.setColor(QPalette::Window, QColor(150, 120, 90));
+            p.setColor(QPalette::Button, QColor(230, 220, 180));
+            w->setPalette(p);
+        });
+        QTest::newRow("onglets grisés") << onglets << Changement([](QWidget* w) { w->setEnabled(false); });
         QTest::newRow("champ") << champ << rien;
         QTest::newRow("champ, texte changé")
             << champ << Changement([](QWidget* w) { static_cast<QLineEdit*>(w)->setText(QStringLiteral("Obèse")); });
