@@ -58,6 +58,7 @@ struct ConnexionGardee {
     QString path;
     IdentiteFichier fichier;
     bool readOnly = false;
+    BiologieLue biologie;  // its last reading of the biology table, if any
 };
 
 std::optional<ConnexionGardee>& gardee()
@@ -103,20 +104,20 @@ void garde(ConnexionGardee connexion)
 
 // The connection kept for this very file, handed over; none otherwise (and
 // one kept for another file is closed: no window will ask for it again).
-std::optional<QString> reprendGardee(const QString& path, const IdentiteFichier& fichier, bool readOnly)
+std::optional<ConnexionGardee> reprendGardee(const QString& path, const IdentiteFichier& fichier, bool readOnly)
 {
     if (!gardee()) return std::nullopt;
     if (gardee()->path != path || !(gardee()->fichier == fichier) || gardee()->readOnly != readOnly) {
         fermeGardee();
         return std::nullopt;
     }
-    const QString connection = gardee()->connection;
+    ConnexionGardee reprise = std::move(*gardee());
     gardee().reset();
-    if (!QSqlDatabase::database(connection, false).isOpen()) {
-        fermeConnexion(connection);
+    if (!QSqlDatabase::database(reprise.connection, false).isOpen()) {
+        fermeConnexion(reprise.connection);
         return std::nullopt;
     }
-    return connection;
+    return reprise;
 }
 
 // DEP stored as a number, written as the number ("523", "412,5").
@@ -162,8 +163,9 @@ DepDatabase::DepDatabase(const QString& path) : m_path(path)
     m_readOnly = !(file.permissions() & QFileDevice::WriteOwner);
     m_fichier = identite(path);
     if (m_fichier && dansLeFilPrincipal())
-        if (std::optional<QString> reprise = reprendGardee(path, *m_fichier, m_readOnly)) {
-            m_connection = *reprise;
+        if (std::optional<ConnexionGardee> reprise = reprendGardee(path, *m_fichier, m_readOnly)) {
+            m_connection = reprise->connection;
+            m_biologie = std::move(reprise->biologie);
             m_open = true;
             return;
         }
@@ -182,7 +184,7 @@ DepDatabase::~DepDatabase()
     if (m_connection.isEmpty()) return;
     // Kept only while its name still leads to the file it was opened on.
     if (m_open && m_fichier && dansLeFilPrincipal() && identite(m_path) == m_fichier) {
-        garde({m_connection, m_path, *m_fichier, m_readOnly});
+        garde({m_connection, m_path, *m_fichier, m_readOnly, std::move(m_biologie)});
         return;
     }
     fermeConnexion(m_connection);
@@ -226,6 +228,7 @@ bool DepDatabase::execWrite(QSqlQuery& query)
     for (int attempt = 0; attempt < kWriteAttempts; ++attempt) {
         if (query.exec()) {
             m_status = Status::Ok;
+            m_biologie = {};  // our own change: the reading is out of date
             return true;
         }
         fail(query.lastError());
@@ -257,17 +260,32 @@ std::optional<QString> DepDatabase::lookupDep(const QString& table, const QStrin
     return depText(query.value(0));
 }
 
+// SQLite's count of the changes other connections (of any program) have
+// made to the file; our own writes forget the reading themselves.
+std::optional<qint64> DepDatabase::versionDesDonnees()
+{
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    if (!query.exec(QStringLiteral("PRAGMA data_version")) || !query.next()) return std::nullopt;
+    return query.value(0).toLongLong();
+}
+
 std::vector<BiologieEntry> DepDatabase::biologie()
 {
     std::vector<BiologieEntry> entries;
     if (!ready()) return entries;
+    // The last reading of this connection serves while nobody has written
+    // since: a window opened again does not read the table again.
+    const std::optional<qint64> version = versionDesDonnees();
+    if (m_biologie.lignes && version && *version == m_biologie.version) return *m_biologie.lignes;
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     query.setForwardOnly(true);
     if (!query.exec(QLatin1String(kSelectBiologie) + QLatin1String(" ORDER BY rowid"))) {
         fail(query.lastError());
+        m_biologie = {};
         return entries;
     }
     while (query.next()) entries.push_back(entryFrom(query));
+    if (version) m_biologie = {entries, *version};
     return entries;
 }
 

@@ -24,6 +24,13 @@ namespace tess::depdb {
 // cache) both mean: try again later.
 Status statusOfSqliteError(int resultCode, const QString& text);
 
+// A reading of the biology table, with SQLite's count of other connections'
+// changes at that time.
+struct BiologieLue {
+    std::optional<std::vector<BiologieEntry>> lignes;
+    qint64 version = -1;
+};
+
 // A file as the system knows it (device and inode), whatever its name.
 struct IdentiteFichier {
     quint64 device = 0;
@@ -54,9 +61,11 @@ private:
     bool ready();
     void fail(const QSqlError& error);
     bool execWrite(QSqlQuery& query);
+    std::optional<qint64> versionDesDonnees();
 
     QString m_path;
     std::optional<IdentiteFichier> m_fichier;  // the file opened
+    BiologieLue m_biologie;
     QString m_connection;
     Status m_status = Status::Ok;
     bool m_open = false;

@@ -344,6 +344,8 @@ void DepDbTest::uneFenetreApresLAutre_data()
     QTest::newRow("rien") << "" << false << premier << int(Status::Ok) << false;
     QTest::newRow("ligne ajoutée par un autre programme")
         << "ajout" << false << QStringList{"Urée", "Glucose"} << int(Status::Ok) << false;
+    QTest::newRow("ligne ajoutée par la première fenêtre")
+        << "ajoutParLaFenetre" << true << QStringList{"Urée", "Glucose"} << int(Status::Ok) << false;
     QTest::newRow("autre fichier mis à sa place") << "remplace" << false << QStringList{"Sodium"} << int(Status::Ok)
                                                   << false;
     QTest::newRow("autre fichier mis à sa place, fenêtre encore ouverte")
@@ -379,6 +381,7 @@ void DepDbTest::uneFenetreApresLAutre()
     {
         DepDatabase premiere(chemin);
         QCOMPARE(premiere.biologie().size(), std::size_t(1));
+        if (entreDeux == QLatin1String("ajoutParLaFenetre")) QVERIFY(premiere.addBiologie(ligne("Glucose", 5.55, 0.18)));
         if (avantFermeture) change();
     }
     if (!avantFermeture) change();
