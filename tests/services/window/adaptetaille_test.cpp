@@ -12,6 +12,36 @@
 using tess::AdapteTaille;
 using tess::ScalingFactors;
 
+namespace {
+
+// A drop-down list and a frame holding a button, at their design places.
+struct ListAndFrame {
+    QComboBox* combo;
+    QFrame* frame;
+    QPushButton* inFrame;
+};
+
+ListAndFrame addListAndFrame(QWidget& window)
+{
+    auto* combo = new QComboBox(&window);
+    combo->setGeometry(100, 50, 120, 22);
+    auto* frame = new QFrame(&window);
+    frame->setGeometry(10, 100, 200, 100);
+    auto* inFrame = new QPushButton("OK", frame);
+    inFrame->setGeometry(20, 40, 80, 25);
+    return {combo, frame, inFrame};
+}
+
+// Where AdapteTaille puts them on a 1024 x 768 screen.
+void checkScaledListAndFrame(const ListAndFrame& c)
+{
+    QCOMPARE(c.combo->geometry(), QRect(128, 64, 154, 22));  // height follows the font
+    QCOMPARE(c.frame->geometry(), QRect(13, 128, 256, 128));
+    QCOMPARE(c.inFrame->geometry(), QRect(26, 51, 102, 32));  // children of frames too
+}
+
+}  // namespace
+
 class AdapteTailleTest : public QObject {
     Q_OBJECT
 private slots:
@@ -71,12 +101,7 @@ private slots:
         window.resize(476, 339);
         auto* label = new QLabel("Perso", &window);
         label->setGeometry(304, 14, 36, 15);  // 4560, 210, 540 x 225 twips
-        auto* combo = new QComboBox(&window);
-        combo->setGeometry(100, 50, 120, 22);
-        auto* frame = new QFrame(&window);
-        frame->setGeometry(10, 100, 200, 100);
-        auto* inFrame = new QPushButton("OK", frame);
-        inFrame->setGeometry(20, 40, 80, 25);
+        const ListAndFrame controls = addListAndFrame(window);
 
         ScalingFactors factors;
         AdapteTaille(window, factors, QSize(1024, 768));
@@ -85,9 +110,7 @@ private slots:
         QCOMPARE(factors.horizontal, 9139.0f / 7140.0f);
         QCOMPARE(factors.vertical, 6509.0f / 5085.0f);
         QCOMPARE(label->geometry(), QRect(389, 18, 46, 19));
-        QCOMPARE(combo->geometry(), QRect(128, 64, 154, 22));  // height follows the font
-        QCOMPARE(frame->geometry(), QRect(13, 128, 256, 128));
-        QCOMPARE(inFrame->geometry(), QRect(26, 51, 102, 32));  // children of frames too
+        checkScaledListAndFrame(controls);
     }
 
     // The same controls built once the window was scaled land where
@@ -99,18 +122,10 @@ private slots:
         ScalingFactors factors;
         AdapteTaille(window, factors, QSize(1024, 768));
 
-        auto* combo = new QComboBox(&window);
-        combo->setGeometry(100, 50, 120, 22);
-        auto* frame = new QFrame(&window);
-        frame->setGeometry(10, 100, 200, 100);
-        auto* inFrame = new QPushButton("OK", frame);
-        inFrame->setGeometry(20, 40, 80, 25);
-        tess::AdapteControle(*combo, factors);
-        tess::AdapteControle(*frame, factors);
-
-        QCOMPARE(combo->geometry(), QRect(128, 64, 154, 22));
-        QCOMPARE(frame->geometry(), QRect(13, 128, 256, 128));
-        QCOMPARE(inFrame->geometry(), QRect(26, 51, 102, 32));
+        const ListAndFrame controls = addListAndFrame(window);
+        tess::AdapteControle(*controls.combo, factors);
+        tess::AdapteControle(*controls.frame, factors);
+        checkScaledListAndFrame(controls);
     }
 
     void laid_out_controls_left_to_their_layout()
