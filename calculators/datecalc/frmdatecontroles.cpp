@@ -168,7 +168,6 @@ void FrmDate::placeTabOrder()
 // AdapteTaille would have put it, hidden, set to today, between its arrows.
 void FrmDate::creeCalendriers()
 {
-    if (Cal1) return;
     Cal1 = calendrier(this, kPlaceCal1.nom, QStringLiteral("Calendrier de la date de départ ou de base"));
     Cal2 = calendrier(this, kPlaceCal2.nom, QStringLiteral("Calendrier de la date d'arrivée"));
     for (const auto& [cal, p] : {std::pair{Cal1, kPlaceCal1}, std::pair{Cal2, kPlaceCal2}}) {

@@ -1,6 +1,7 @@
 #include "services/calendar/calendriercasesgardees.h"
 
 #include "lumenkit/keptpicture.h"
+#include "services/window/cleimage.h"
 
 #include <QAbstractItemDelegate>
 #include <QAbstractItemView>
@@ -12,8 +13,6 @@
 #include <QStyleOptionViewItem>
 #include <QTextCharFormat>
 
-#include <algorithm>
-#include <bit>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -161,55 +160,12 @@ Registres& registres()
     return r;
 }
 
-// A cell's key: numbers end to end, each as two 16-bit units (a key is
-// only compared, never read).
-class Cle {
-public:
-    explicit Cle(char16_t nature) { *this << quint32(nature); }
-    Cle& operator<<(quint32 n)
-    {
-        if (m_taille + 2 > kUnites) {
-            m_complete = false;
-            return *this;
-        }
-        m_unites[m_taille++] = char16_t(n);
-        m_unites[m_taille++] = char16_t(n >> 16);
-        return *this;
-    }
-    Cle& operator<<(int n) { return *this << quint32(n); }
-    Cle& operator<<(quint64 n) { return *this << quint32(n) << quint32(n >> 32); }
-    Cle& operator<<(const QColor& c) { return *this << quint64(c.rgba64()); }
-    Cle& operator<<(const QSize& s) { return *this << s.width() << s.height(); }
-    Cle& operator<<(const QString& texte)
-    {
-        *this << int(texte.size());
-        if (m_taille + texte.size() > kUnites) {
-            m_complete = false;
-            return *this;
-        }
-        std::copy(texte.utf16(), texte.utf16() + texte.size(), m_unites + m_taille);
-        m_taille += int(texte.size());
-        return *this;
-    }
-    // A number from a registry; false when the value cannot be kept.
-    bool numero(int n)
-    {
-        *this << n;
-        return n >= 0 && m_complete;
-    }
-    QString texte() const
-    {
-        QString texte = QStringLiteral("\x01" "case de calendrier");
-        texte.append(reinterpret_cast<const QChar*>(m_unites), m_taille);
-        return texte;
-    }
-
-private:
-    static constexpr int kUnites = 192;  // more than a cell's key holds, but for a very long name
-    char16_t m_unites[kUnites];
-    int m_taille = 0;
-    bool m_complete = true;
-};
+// A number from a registry into a key; false when the value cannot be kept.
+bool ajouteNumero(CleImage& cle, int numero)
+{
+    cle << qint64(numero);
+    return numero >= 0;
+}
 
 // What the painter does to what it draws beyond the cell's own pixels: a
 // picture blitted at the cell's corner gives the same pixels only when the
@@ -235,17 +191,16 @@ int ratioGardable(const QPainter& peintre)
 // The first part of a cell's key: the painter's state, the view's options
 // for the cell, then what the calendar's model reads from the view to
 // colour the cell and write it. False when some of it cannot be kept.
-bool cleDeVue(Cle& cle, const QPainter& peintre, int ratio, const QStyleOptionViewItem& option)
+bool cleDeVue(CleImage& cle, const QPainter& peintre, int ratio, const QStyleOptionViewItem& option)
 {
     const auto* vue = qobject_cast<const QAbstractItemView*>(option.widget);
     if (!vue) return false;
     Registres& r = registres();
 
     const QPen& crayon = peintre.pen();
-    cle << ratio << quint32(peintre.renderHints())
-        << int(peintre.layoutDirection()) << crayon.color() << std::bit_cast<quint64>(crayon.widthF())
-        << int(crayon.style()) << int(peintre.brush().style()) << peintre.brush().color();
-    if (!cle.numero(r.polices.numero(peintre.font()))) return false;
+    cle << qint64(ratio) << qint64(peintre.renderHints()) << qint64(peintre.layoutDirection()) << crayon.color()
+        << crayon.widthF() << qint64(crayon.style()) << qint64(peintre.brush().style()) << peintre.brush().color();
+    if (!ajouteNumero(cle, r.polices.numero(peintre.font()))) return false;
 
     // The style may draw the highlight of the day chosen, under the pointer
     // or with the focus with gradients tied to the widget's corner, which
@@ -254,13 +209,13 @@ bool cleDeVue(Cle& cle, const QPainter& peintre, int ratio, const QStyleOptionVi
     if (option.state & (QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver)) return false;
     const Qt::BrushStyle fond = option.backgroundBrush.style();
     if ((fond != Qt::NoBrush && fond != Qt::SolidPattern) || !option.icon.isNull()) return false;
-    cle << quint32(option.state) << int(option.direction) << option.rect.size()
-        << int(option.palette.currentColorGroup()) << quint32(option.displayAlignment)
-        << quint32(option.decorationAlignment) << int(option.decorationPosition) << option.decorationSize
-        << int(option.textElideMode) << int(option.showDecorationSelected) << quint32(option.features)
-        << int(option.checkState) << int(option.viewItemPosition) << int(fond) << option.backgroundBrush.color();
-    if (!cle.numero(r.palettes.numero(option.palette)) || !cle.numero(r.polices.numero(option.font)) ||
-        !cle.numero(r.langues.numero(option.locale)) || !cle.numero(r.styles.numero(vue->style())))
+    cle << qint64(option.state) << qint64(option.direction) << option.rect.size()
+        << qint64(option.palette.currentColorGroup()) << qint64(option.displayAlignment)
+        << qint64(option.decorationAlignment) << qint64(option.decorationPosition) << option.decorationSize
+        << qint64(option.textElideMode) << qint64(option.showDecorationSelected) << qint64(option.features)
+        << qint64(option.checkState) << qint64(option.viewItemPosition) << qint64(fond) << option.backgroundBrush.color();
+    if (!ajouteNumero(cle, r.palettes.numero(option.palette)) || !ajouteNumero(cle, r.polices.numero(option.font)) ||
+        !ajouteNumero(cle, r.langues.numero(option.locale)) || !ajouteNumero(cle, r.styles.numero(vue->style())))
         return false;
 
     // The model colours the cell from the view's palette, in the group of
@@ -268,14 +223,14 @@ bool cleDeVue(Cle& cle, const QPainter& peintre, int ratio, const QStyleOptionVi
     const QPalette::ColorGroup groupe = !vue->isEnabled()         ? QPalette::Disabled
                                         : !vue->isActiveWindow() ? QPalette::Inactive
                                                                  : QPalette::Active;
-    cle << int(groupe);
-    return cle.numero(r.palettes.numero(vue->palette())) && cle.numero(r.polices.numero(vue->font()));
+    cle << qint64(groupe);
+    return ajouteNumero(cle, r.palettes.numero(vue->palette())) && ajouteNumero(cle, r.polices.numero(vue->font()));
 }
 
 // The key of the cell of `date`: the view's part, then the day's number,
 // whether it is of the month shown and of the dates allowed, and the
 // formats of its day of the week and of its date.
-bool cleDeCase(Cle& cle, const QCalendarWidget& calendrier, const QPainter& peintre, int ratio,
+bool cleDeCase(CleImage& cle, const QCalendarWidget& calendrier, const QPainter& peintre, int ratio,
                const QStyleOptionViewItem& option, QDate date)
 {
     if (!cleDeVue(cle, peintre, ratio, option)) return false;
@@ -283,15 +238,15 @@ bool cleDeCase(Cle& cle, const QCalendarWidget& calendrier, const QPainter& pein
     const QCalendar systeme = calendrier.calendar();
     const bool moisAffiche = date.month(systeme) == calendrier.monthShown();
     const bool permise = date >= calendrier.minimumDate() && date <= calendrier.maximumDate();
-    cle << date.day(systeme) << int(moisAffiche) << int(permise);
+    cle << qint64(date.day(systeme)) << qint64(moisAffiche) << qint64(permise);
     const auto jour = Qt::DayOfWeek(systeme.dayOfWeek(date));
-    return cle.numero(r.formats.numero(calendrier.weekdayTextFormat(jour))) &&
-           cle.numero(r.formats.numero(calendrier.dateTextFormat(date)));
+    return ajouteNumero(cle, r.formats.numero(calendrier.weekdayTextFormat(jour))) &&
+           ajouteNumero(cle, r.formats.numero(calendrier.dateTextFormat(date)));
 }
 
 // Draws the picture kept under `cle` at `rect`, drawn first by `dessin` at
 // the corner of a picture filled with `fond`.
-void dessineGarde(QPainter& peintre, const QRect& rect, int ratio, const Cle& cle, const QBrush& fond,
+void dessineGarde(QPainter& peintre, const QRect& rect, int ratio, const CleImage& cle, const QBrush& fond,
                   const std::function<void(QPainter&, const QRect&)>& dessin)
 {
     const QRect case0(QPoint(0, 0), rect.size());
@@ -320,7 +275,7 @@ void CalendrierCasesGardees::paintCell(QPainter* painter, const QRect& rect, QDa
 {
     const QStyleOptionViewItem* option = m_temoin ? m_temoin->optionEnCours() : nullptr;
     const int ratio = painter ? ratioGardable(*painter) : 0;
-    Cle cle('j');
+    CleImage cle('j');
     if (!ratio || !option || option->rect != rect || !date.isValid() ||
         !cleDeCase(cle, *this, *painter, ratio, *option, date)) {
         QCalendarWidget::paintCell(painter, rect, date);
@@ -341,15 +296,15 @@ bool CalendrierCasesGardees::dessineEntete(QPainter* painter, const QStyleOption
     if (!((horizontalHeaderFormat() != NoHorizontalHeader && index.row() == 0) || (semaines && index.column() == 0)))
         return false;
     const int ratio = painter ? ratioGardable(*painter) : 0;
-    Cle cle('e');
+    CleImage cle('e');
     if (!ratio || !cleDeVue(cle, *painter, ratio, option)) return false;
     const QVariant texte = index.data(Qt::DisplayRole);
-    cle << int(texte.typeId()) << texte.toString();
+    cle << qint64(texte.typeId()) << texte.toString();
     Registres& r = registres();
-    if (!cle.numero(r.formats.numero(headerTextFormat()))) return false;
+    if (!ajouteNumero(cle, r.formats.numero(headerTextFormat()))) return false;
     if (index.column() >= premiereColonne) {
         const auto jour = Qt::DayOfWeek((int(firstDayOfWeek()) - 1 + index.column() - premiereColonne) % 7 + 1);
-        if (!cle.numero(r.formats.numero(weekdayTextFormat(jour)))) return false;
+        if (!ajouteNumero(cle, r.formats.numero(weekdayTextFormat(jour)))) return false;
     }
     dessineGarde(*painter, option.rect, ratio, cle, option.palette.base(), [&](QPainter& p, const QRect& case0) {
         QStyleOptionViewItem copie = option;
