@@ -9,6 +9,7 @@
 #include "platform/twipsgeometry.h"
 #include "services/window/adaptetaille.h"
 #include "services/window/annonce.h"
+#include "services/window/cadretitre.h"
 #include "services/window/constructiondifferee.h"
 #include "services/window/controlescalcul.h"
 #include "services/window/texteselectionnable.h"
@@ -214,9 +215,10 @@ void FrmBio::createConversionPage()
     Label12->setBuddy(TxtAS);
     Label13->setBuddy(TxtSI);
 
-    Frame1 = new QGroupBox(QStringLiteral("Coefficient de conversion"), s);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setStyleSheet(QStringLiteral("QGroupBox#Frame1 { color: white; font-weight: bold; }"));
+    auto* coefficients = new tess::CadreTitre(QStringLiteral("Coefficient de conversion"), s);
+    coefficients->setObjectName(QStringLiteral("Frame1"));
+    coefficients->setCouleurTitre(Qt::white);
+    Frame1 = coefficients;
     Label3 = etiquette(Frame1, "Label3", QStringLiteral("Ancien vers nouveau"), Qt::white);
     Label1 = champ(Frame1, "Label1", QStringLiteral("Coefficient ancien vers nouveau"));
     Label4 = etiquette(Frame1, "Label4", QStringLiteral("Nouveau vers ancien"), Qt::white);
@@ -267,9 +269,8 @@ void FrmBio::createRespiratoryPage()
         haut += kLegendesPas;
     }
 
-    auto* gaz = new QGroupBox(QStringLiteral("Gaz du Sang"), FrameR);
+    auto* gaz = new tess::CadreTitre(QStringLiteral("Gaz du Sang"), FrameR);
     gaz->setObjectName(QStringLiteral("FrameGaz"));
-    gaz->setStyleSheet(QStringLiteral("QGroupBox#FrameGaz { font-weight: bold; }"));
     placer(gaz, kGaz);
     const QString gazTextes[] = {QStringLiteral("PH sanguin artériel = 7,38 à 7,42"),
                                  QStringLiteral("PaO2 = 90 à 100 mmHg ou 12 à 13,5 kPa"),

@@ -135,8 +135,11 @@ void FrmCalObs::Form_Load()
         // The command labels sit near the black end of the gradient.
         for (QPushButton* etiquette : LblCom) {
             const QColor fond = m_fondDegrade.pixelColor(etiquette->geometry().center());
-            if (fond.lightness() < 128)
-                etiquette->setStyleSheet(etiquette->styleSheet() + QStringLiteral("QPushButton { color: white; }"));
+            if (fond.lightness() < 128) {
+                QPalette p = etiquette->palette();
+                p.setColor(QPalette::ButtonText, Qt::white);
+                etiquette->setPalette(p);
+            }
         }
     }
 

@@ -3,6 +3,8 @@
 
 #include "calculators/calobs/frmcalobs.h"
 
+#include "calculators/calobs/boutonscalobs.h"
+
 #include "lumenkit/controlfactory.h"
 #include "lumenkit/lumenbutton.h"
 #include "platform/twips.h"
@@ -161,15 +163,10 @@ void FrmCalObs::createControls()
     CmdAv = creeBoutonMois(this, "CmdAv", QStringLiteral("<<"), QStringLiteral("Mois précédent"));
     CmdAp = creeBoutonMois(this, "CmdAp", QStringLiteral(">>"), QStringLiteral("Mois suivant"));
 
-    CmdCalend = new QPushButton(QStringLiteral("&Calendrier"), this);
+    CmdCalend = new tess::calobs::BoutonBlanc(QStringLiteral("&Calendrier"), this);
     CmdCalend->setObjectName(QStringLiteral("CmdCalend"));
     CmdCalend->setToolTip(QStringLiteral("Nouvelle recherche"));
     CmdCalend->setCursor(Qt::PointingHandCursor);
-    CmdCalend->setAutoDefault(false);
-    CmdCalend->setStyleSheet(QStringLiteral(
-        "QPushButton { background-color: white; border: 1px solid #808080; border-radius: 3px; }"
-        "QPushButton:focus { border: 2px solid #3070c0; }"
-        "QPushButton:pressed { background-color: #e8e8e8; }"));
 
     const QString legendes[2] = {QStringLiteral("Imprimer"), QStringLiteral("Fermer")};
     const QString bulles[2] = {QStringLiteral("Imprime pour la patiente"),
@@ -177,15 +174,10 @@ void FrmCalObs::createControls()
     for (int i = 0; i < 2; ++i) {
         // Labels acting as buttons: a flat push button keeps them reachable
         // by the keyboard and announced as buttons.
-        auto* etiquette = new QPushButton(legendes[i], this);
+        auto* etiquette = new tess::calobs::EtiquetteBouton(legendes[i], this);
         etiquette->setObjectName(QStringLiteral("LblCom(%1)").arg(i));
         etiquette->setToolTip(bulles[i]);
-        etiquette->setFlat(true);
-        etiquette->setAutoDefault(false);
         etiquette->setMouseTracking(true);
-        etiquette->setStyleSheet(QStringLiteral(
-            "QPushButton { border: none; background: transparent; font-weight: bold; }"
-            "QPushButton:focus { text-decoration: underline; }"));
         LblCom[i] = etiquette;
     }
 

@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 #include "services/database/depdbmodule.h"
 #include "services/window/adaptetaille.h"
+#include "services/window/cadretitre.h"
 #include "services/window/fonddegrade.h"
 #include "services/window/shellservices.h"
 #include "services/window/controlescalcul.h"
@@ -68,8 +69,7 @@ void FrmPF::Form_Load()
     if (settings.ReducedSize == 0) tess::AdapteTaille(*this, m_services.scalingFactors());
     setFixedSize(size());
     if (tess::isOn(settings.GradientBackground)) {
-        Frame1->setStyleSheet(Frame1->styleSheet() +
-                              QStringLiteral("QGroupBox#Frame1 { background-color: rgb(0, 0, 255); }"));
+        Frame1->setFondCadre(QColor(0, 0, 255));
         m_fondDegrade = tess::peindreFondDegradeBleu(size());
     }
 

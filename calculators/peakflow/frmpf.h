@@ -14,13 +14,13 @@
 
 class LumenButton;
 class QComboBox;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QTextEdit;
 
 namespace tess {
+class CadreTitre;
 class Platform;
 class ShellServices;
 namespace depdb {
@@ -68,7 +68,7 @@ private:
     tess::ShellServices& m_services;
     std::unique_ptr<tess::depdb::DepBase> m_base;
 
-    QGroupBox* Frame1 = nullptr;
+    tess::CadreTitre* Frame1 = nullptr;
     QRadioButton* OptH = nullptr;
     QRadioButton* OptF = nullptr;
     QRadioButton* OptE = nullptr;

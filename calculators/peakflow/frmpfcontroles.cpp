@@ -5,6 +5,7 @@
 
 #include "lumenkit/lumenbutton.h"
 #include "platform/twipsgeometry.h"
+#include "services/window/cadretitre.h"
 #include "services/window/controlescalcul.h"
 
 #include <QComboBox>
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QTextEdit>
 
 namespace {
@@ -37,6 +39,33 @@ constexpr Place kLabel5{240, 4800, 6960, 780};
 constexpr Place kCommand1{5640, 5700, 1560, 480};
 
 const QColor kBleuFonce(0, 0, 128);  // &H800000
+
+// A radio button in white on black, its circle and caption 4 pixels in from
+// its left edge.
+class OptionSurNoir : public QRadioButton {
+public:
+    OptionSurNoir(const QString& legende, QWidget* parent) : QRadioButton(legende, parent)
+    {
+        QPalette p = palette();
+        for (QPalette::ColorRole fond : {QPalette::Window, QPalette::Base, QPalette::Button})
+            p.setColor(fond, Qt::black);
+        for (QPalette::ColorRole encre : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            p.setColor(encre, Qt::white);
+        setPalette(p);
+        setAutoFillBackground(true);
+    }
+
+protected:
+    // Painting, the place the mouse may click and the size all follow.
+    void initStyleOption(QStyleOptionButton* option) const override
+    {
+        QRadioButton::initStyleOption(option);
+        option->rect.adjust(kRetrait, 0, 0, 0);
+    }
+
+private:
+    static constexpr int kRetrait = 4;
+};
 
 QLabel* creeEtiquette(QWidget* parent, const char* nom, const QString& texte)
 {
@@ -73,17 +102,15 @@ void FrmPF::createControls()
     fond.setColor(QPalette::Window, kBleuFonce);
     setPalette(fond);
 
-    Frame1 = new QGroupBox(QStringLiteral("Catégorie"), this);
+    Frame1 = new tess::CadreTitre(QStringLiteral("Catégorie"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setStyleSheet(QStringLiteral("QGroupBox#Frame1 { color: white; font-weight: bold; }"));
+    Frame1->setCouleurTitre(Qt::white);
     const QString legendes[3] = {QStringLiteral("Homme"), QStringLiteral("Femme"), QStringLiteral("< 15 ans")};
     const char* noms[3] = {"OptH", "OptF", "OptE"};
     QRadioButton** options[3] = {&OptH, &OptF, &OptE};
     for (int i = 0; i < 3; ++i) {
-        auto* option = new QRadioButton(legendes[i], Frame1);
+        auto* option = new OptionSurNoir(legendes[i], Frame1);
         option->setObjectName(QLatin1String(noms[i]));
-        // White on black, as on the form.
-        option->setStyleSheet(QStringLiteral("QRadioButton { color: white; background-color: black; padding-left: 4px; }"));
         *options[i] = option;
     }
     OptH->setChecked(true);

@@ -92,6 +92,8 @@ private slots:
     void imprimerSansModuleLeDit();
     void etiquetteEnfonceePuisRelevee();
     void fondDegradeSelonOption();
+    void boutonsSelonFocusEtPression_data();
+    void boutonsSelonFocusEtPression();
     void dateInverseeSousLaSouris();
     void controlesAccessiblesAuClavier();
 
@@ -483,6 +485,62 @@ void FrmCalObsTest::fondDegradeSelonOption()
     for (int y = zone.top(); y <= zone.bottom(); ++y)
         for (int x = zone.left(); x <= zone.right(); ++x) clairs += image.pixelColor(x, y).lightness() > 200;
     QVERIFY2(clairs > 20, qPrintable(QString::number(clairs)));
+}
+
+void FrmCalObsTest::boutonsSelonFocusEtPression_data()
+{
+    QTest::addColumn<bool>("focus");
+    QTest::addColumn<bool>("enfonce");
+    QTest::addColumn<QColor>("bord");
+    QTest::addColumn<QColor>("dedans");
+    const QColor gris(0x80, 0x80, 0x80);
+    const QColor bleu(0x30, 0x70, 0xc0);
+    QTest::newRow("au repos") << false << false << gris << QColor(Qt::white);
+    QTest::newRow("focus") << true << false << bleu << QColor(Qt::white);
+    QTest::newRow("enfoncé") << false << true << gris << QColor(0xe8, 0xe8, 0xe8);
+    QTest::newRow("focus, enfoncé") << true << true << bleu << QColor(0xe8, 0xe8, 0xe8);
+}
+
+// "Calendrier" shows the focus by a blue border and a press by its grey
+// inside; "Imprimer" and "Fermer" underline their caption with the focus.
+void FrmCalObsTest::boutonsSelonFocusEtPression()
+{
+    QFETCH(bool, focus);
+    QFETCH(bool, enfonce);
+    QFETCH(QColor, bord);
+    QFETCH(QColor, dedans);
+    QVERIFY(ouvrir());
+    m_fenetre->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_fenetre));
+    choisirDDR(QDate(2013, 1, 1));
+
+    auto* calendrier = controle<QPushButton>("CmdCalend");
+    auto* imprimer = controle<QPushButton>("LblCom(0)");
+    const QImage imprimerSansFocus = imprimer->grab().toImage();
+    if (focus) calendrier->setFocus();
+    calendrier->setDown(enfonce);
+    QCOMPARE(calendrier->hasFocus(), focus);
+    const QImage image = calendrier->grab().toImage();
+    const int milieu = image.height() / 2;
+    QCOMPARE(image.pixelColor(0, milieu), bord);
+    QCOMPARE(image.pixelColor(1, milieu), focus ? bord : dedans);
+    QCOMPARE(image.pixelColor(image.width() - 1, milieu), bord);
+    QCOMPARE(image.pixelColor(3, milieu), dedans);
+    calendrier->setDown(false);
+
+    if (!focus) return;
+    imprimer->setFocus();
+    QVERIFY(imprimer->hasFocus());
+    const QImage imprimerAvecFocus = imprimer->grab().toImage();
+    // The underline: a row under the caption darkens across most of its width.
+    int ligneSoulignee = -1;
+    for (int y = 0; y < imprimerAvecFocus.height() && ligneSoulignee < 0; ++y) {
+        int sombres = 0;
+        for (int x = 0; x < imprimerAvecFocus.width(); ++x)
+            sombres += imprimerAvecFocus.pixelColor(x, y).lightness() < imprimerSansFocus.pixelColor(x, y).lightness() - 60;
+        if (sombres > imprimerAvecFocus.width() / 5) ligneSoulignee = y;
+    }
+    QVERIFY2(ligneSoulignee > imprimerAvecFocus.height() / 2, qPrintable(QString::number(ligneSoulignee)));
 }
 
 void FrmCalObsTest::dateInverseeSousLaSouris()

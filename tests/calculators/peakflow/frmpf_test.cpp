@@ -52,6 +52,8 @@ private slots:
     void baseDefaillante_data();
     void baseDefaillante();
     void tailleSansLigne();
+    void categoriesEnBlancSurNoir_data();
+    void categoriesEnBlancSurNoir();
 
 private:
     void baseDesSources();
@@ -379,3 +381,37 @@ void FrmPFTest::tailleSansLigne()
 
 QTEST_MAIN(FrmPFTest)
 #include "frmpf_test.moc"
+
+void FrmPFTest::categoriesEnBlancSurNoir_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QString>("table");
+    QTest::newRow("Femme") << "OptF" << "F15";
+    QTest::newRow("< 15 ans") << "OptE" << "ENF";
+    QTest::newRow("Homme, après Femme") << "OptH" << "H15";
+}
+
+// The categories are read in white on black, and a click on the caption
+// chooses, as on any radio button.
+void FrmPFTest::categoriesEnBlancSurNoir()
+{
+    QFETCH(QString, nom);
+    QFETCH(QString, table);
+    baseDesSources();
+    QVERIFY(ouvrir());
+    QVERIFY(QTest::qWaitForWindowExposed(m_fenetre));
+    if (nom == "OptH") controle<QRadioButton>("OptF")->click();
+
+    auto* option = controle<QRadioButton>(qPrintable(nom));
+    // Taken from the window: a control's own grab shows its background anyway.
+    const QImage image = m_fenetre->grab(QRect(option->mapTo(m_fenetre, QPoint()), option->size())).toImage();
+    int blancs = 0;
+    for (int x = 0; x < image.width(); ++x) blancs += image.pixelColor(x, image.height() / 2).lightness() > 200;
+    QCOMPARE(image.pixelColor(1, 1), QColor(Qt::black));
+    QCOMPARE(image.pixelColor(image.width() - 2, image.height() - 2), QColor(Qt::black));
+    QVERIFY2(blancs >= 3, qPrintable(QString::number(blancs)));
+
+    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(option->width() / 4, option->height() / 2));
+    QVERIFY(option->isChecked());
+    QCOMPARE(m_fenetre->tableCourante(), table);
+}
