@@ -32,6 +32,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -198,6 +199,18 @@ GuettePeinture& guette()
 
 // Opens, waits for the first paint, closes; gives the seconds to the end of
 // the paint and the window's size. Negative when no paint came within 5 s.
+// What a closed window leaves to do (deletions, a program's work kept for
+// its idle moments, timers Qt's controls start as they are built) is done
+// before the next opening, so that no opening pays for the one before.
+void laisseLeProgrammeAuRepos()
+{
+    auto* repartiteur = QAbstractEventDispatcher::instance();
+    for (int passe = 0; passe < 50; ++passe) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (!repartiteur->processEvents(QEventLoop::AllEvents)) break;
+    }
+}
+
 double ouvreEtMesure(const std::function<Ouverte()>& ouvre, QSize* taille = nullptr)
 {
     guette().peinte = false;
@@ -219,7 +232,7 @@ double ouvreEtMesure(const std::function<Ouverte()>& ouvre, QSize* taille = null
     const bool peinte = guette().peinte;
     o.ferme();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
+    laisseLeProgrammeAuRepos();
     return peinte ? secondes : -1;
 }
 

@@ -9,6 +9,7 @@
 #include "lumenkit/lumenbutton.h"
 #include "platform/twips.h"
 #include "services/calendar/calendriercasesgardees.h"
+#include "services/calendar/calendrierenreserve.h"
 #include "services/window/adaptetaille.h"
 #include "services/window/annonce.h"
 #include "services/window/constructiondifferee.h"
@@ -149,7 +150,7 @@ void FrmCalObs::createControls()
         LblDDR->setFont(f);
     }
 
-    Calendar = new tess::CalendrierCasesGardees(this);
+    Calendar = tess::nouveauCalendrier(this);
     Calendar->setObjectName(QStringLiteral("Calendar"));
     Calendar->setAccessibleName(QStringLiteral("Date des dernières règles"));
     Calendar->setLocale(QLocale(QLocale::French, QLocale::France));

@@ -9,6 +9,7 @@
 #include "lumenkit/lumenbutton.h"
 #include "platform/twipsgeometry.h"
 #include "services/calendar/calendriercasesgardees.h"
+#include "services/calendar/calendrierenreserve.h"
 #include "services/window/adaptetaille.h"
 #include "services/window/annonce.h"
 #include "services/window/controlescalcul.h"
@@ -98,7 +99,7 @@ QPushButton* fleche(QWidget* parent, const char* nom, const QString& texte, cons
 
 QCalendarWidget* calendrier(QWidget* parent, const char* nom, const QString& nomAccessible)
 {
-    auto* c = new tess::CalendrierCasesGardees(parent);
+    auto* c = tess::nouveauCalendrier(parent);
     c->setObjectName(QLatin1String(nom));
     c->setAccessibleName(nomAccessible);
     c->setLocale(QLocale(QLocale::French, QLocale::France));

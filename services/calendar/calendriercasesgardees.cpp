@@ -1,6 +1,7 @@
 #include "services/calendar/calendriercasesgardees.h"
 
 #include "lumenkit/keptpicture.h"
+#include "services/calendar/calendrierenreserve.h"
 #include "services/window/cleimage.h"
 
 #include <QAbstractItemDelegate>
@@ -269,6 +270,12 @@ CalendrierCasesGardees::CalendrierCasesGardees(QWidget* parent) : QCalendarWidge
     if (!vue || !vue->itemDelegate()) return;  // another Qt: every cell is drawn by Qt
     m_temoin = new Temoin(vue->itemDelegate(), this);
     vue->setItemDelegate(m_temoin);
+}
+
+// A window's calendar going: the next window's is built meanwhile.
+CalendrierCasesGardees::~CalendrierCasesGardees()
+{
+    if (parentWidget()) prevoitCalendrierEnReserve();
 }
 
 void CalendrierCasesGardees::paintCell(QPainter* painter, const QRect& rect, QDate date) const

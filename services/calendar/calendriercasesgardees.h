@@ -22,6 +22,7 @@ namespace tess {
 class CalendrierCasesGardees : public QCalendarWidget {
 public:
     explicit CalendrierCasesGardees(QWidget* parent = nullptr);
+    ~CalendrierCasesGardees() override;
 
 protected:
     void paintCell(QPainter* painter, const QRect& rect, QDate date) const override;

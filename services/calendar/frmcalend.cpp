@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 #include "platform/twips.h"
 #include "services/calendar/calendriercasesgardees.h"
+#include "services/calendar/calendrierenreserve.h"
 #include "services/window/annonce.h"
 
 #include <QCalendarWidget>
@@ -77,7 +78,7 @@ void FrmCalend::createControls()
     setPalette(fond);
     setAutoFillBackground(true);
 
-    Calendar = new tess::CalendrierCasesGardees(this);
+    Calendar = tess::nouveauCalendrier(this);
     Calendar->setObjectName(QStringLiteral("Calendar"));
     Calendar->setAccessibleName(QStringLiteral("Calendrier"));
     Calendar->setLocale(QLocale(QLocale::French, QLocale::France));
