@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QStyleOption>
 #include <QWidget>
@@ -85,6 +86,9 @@ constexpr qsizetype kTaillesGardees = 4096;
 // Indicators may draw a pixel or two around their box (focus, shadow).
 constexpr int kMarge = 2;
 
+// A glyph may lean a pixel or two past its advance (italics, overhangs).
+constexpr int kMargeTexte = 2;
+
 }  // namespace
 
 StyleMemoire::StyleMemoire(QStyle* base) : QProxyStyle(base) {}
@@ -97,10 +101,7 @@ void StyleMemoire::drawItemText(QPainter* painter, const QRect& rect, int flags,
                         painter->pen().brush().style() == Qt::SolidPattern;
     const bool roleUni = textRole == QPalette::NoRole ||
                          palette.brush(textRole).style() == Qt::SolidPattern;
-    // Beyond its box a caption is clipped, unless asked not to be: then the
-    // picture could not hold it.
-    if (text.isEmpty() || rect.isEmpty() || (flags & Qt::TextDontClip) || !penUni || !roleUni ||
-        !peutMemoriser(painter)) {
+    if (text.isEmpty() || rect.isEmpty() || !penUni || !roleUni || !peutMemoriser(painter)) {
         QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
         return;
     }
@@ -112,6 +113,21 @@ void StyleMemoire::drawItemText(QPainter* painter, const QRect& rect, int flags,
         for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
             cle << palette.color(g, textRole);
     cle << text;
+    // Beyond its box a caption is clipped, unless asked not to be (a menu
+    // bar's titles): then a picture of the box holds it only when it lies
+    // well within, and only such a caption is ever kept.
+    if (flags & Qt::TextDontClip) {
+        QPixmap gardee;
+        if (QPixmapCache::find(cle.texte(), &gardee)) {
+            painter->drawPixmap(rect.topLeft(), gardee);
+            return;
+        }
+        const QRect dedans = rect.adjusted(kMargeTexte, 0, -kMargeTexte, 0);
+        if (!dedans.contains(painter->fontMetrics().boundingRect(rect, flags, text))) {
+            QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
+            return;
+        }
+    }
     dessineMemorise(painter, cle, rect.topLeft(), rect.size(), [&](QPainter& p) {
         QProxyStyle::drawItemText(&p, QRect(QPoint(0, 0), rect.size()), flags, palette, enabled, text,
                                   textRole);
@@ -160,7 +176,11 @@ void StyleMemoire::drawComplexControl(ComplexControl control, const QStyleOption
     const auto* barre = qstyleoption_cast<const QStyleOptionSlider*>(option);
     // A combo box's frame and arrow; its text is drawn apart, as a caption.
     const auto* liste = qstyleoption_cast<const QStyleOptionComboBox*>(option);
-    const bool gardee = (control == CC_ScrollBar && barre) || (control == CC_ComboBox && liste);
+    // A group box's frame and title, which the style places by measuring
+    // the title each time.
+    const auto* groupe = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+    const bool gardee = (control == CC_ScrollBar && barre) || (control == CC_ComboBox && liste) ||
+                        (control == CC_GroupBox && groupe);
     if (!gardee || option->rect.isEmpty() || !peutMemoriser(painter)) {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         return;
@@ -172,9 +192,17 @@ void StyleMemoire::drawComplexControl(ComplexControl control, const QStyleOption
         cle << qint64(barre->orientation) << qint64(barre->minimum) << qint64(barre->maximum)
             << qint64(barre->sliderPosition) << qint64(barre->sliderValue) << qint64(barre->singleStep)
             << qint64(barre->pageStep) << qint64(barre->upsideDown);
-    else
+    else if (liste)
         cle << qint64(liste->editable) << qint64(liste->frame) << qint64(liste->iconSize.width())
             << qint64(liste->iconSize.height());
+    else
+        // The title is measured with the option's metrics, which need not
+        // be the painter's font's.
+        cle << qint64(groupe->features) << qint64(groupe->textAlignment) << groupe->textColor
+            << qint64(groupe->lineWidth) << qint64(groupe->midLineWidth)
+            << qint64(groupe->fontMetrics.height()) << qint64(groupe->fontMetrics.ascent())
+            << qint64(groupe->fontMetrics.averageCharWidth()) << qint64(groupe->fontMetrics.maxWidth())
+            << groupe->text;
     dessineMemorise(painter, cle, option->rect.topLeft(), option->rect.size(), [&](QPainter& p) {
         const auto dessineA = [&](auto copie) {
             copie.rect.moveTopLeft(QPoint(0, 0));
@@ -182,8 +210,10 @@ void StyleMemoire::drawComplexControl(ComplexControl control, const QStyleOption
         };
         if (barre)
             dessineA(QStyleOptionSlider(*barre));
-        else
+        else if (liste)
             dessineA(QStyleOptionComboBox(*liste));
+        else
+            dessineA(QStyleOptionGroupBox(*groupe));
     });
 }
 

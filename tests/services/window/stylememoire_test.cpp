@@ -4,6 +4,8 @@
 
 #include "services/window/stylememoire.h"
 
+#include "services/window/cadretitre.h"
+
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QRadioButton>
@@ -64,6 +67,24 @@ QWidget* surFond(QWidget* w, const QColor& texte, const QColor& fond)
     w->resize(180, 28);
     return w;
 }
+
+// Draws through the style a caption that is not to be clipped, in a box
+// narrower than the caption unless widened.
+class TexteDebordant : public QWidget {
+public:
+    TexteDebordant() { resize(180, 28); }
+    int largeur = 40;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::white);
+        p.setPen(Qt::black);
+        style()->drawItemText(&p, QRect(10, 4, largeur, 20), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
+                              palette(), true, QStringLiteral("Formule de Cockroft"));
+    }
+};
 
 }  // namespace
 
@@ -189,6 +210,42 @@ private slots:
         QTest::newRow("cadre de groupe") << groupe << rien;
         QTest::newRow("cadre de groupe, agrandi")
             << groupe << Changement([](QWidget* w) { w->resize(200, 120); });
+        QTest::newRow("cadre de groupe, autre titre")
+            << groupe << Changement([](QWidget* w) { static_cast<QGroupBox*>(w)->setTitle(QStringLiteral("Gaz du Sang")); });
+        QTest::newRow("cadre de groupe grisé") << groupe << Changement([](QWidget* w) { w->setEnabled(false); });
+        QTest::newRow("cadre de groupe à cocher, décoché") << groupe << Changement([](QWidget* w) {
+            auto* g = static_cast<QGroupBox*>(w);
+            g->setCheckable(true);
+            g->setChecked(false);
+        });
+        const auto cadreTitre = Fabrique([] {
+            auto* g = new tess::CadreTitre(QStringLiteral("Coefficient de conversion"), nullptr);
+            g->setCouleurTitre(Qt::white);
+            surFond(g, Qt::black, QColor(0, 128, 128))->resize(240, 90);
+            return g;
+        });
+        QTest::newRow("cadre à titre gras") << cadreTitre << rien;
+        QTest::newRow("cadre à titre gras, titre en jaune") << cadreTitre << Changement([](QWidget* w) {
+            static_cast<tess::CadreTitre*>(w)->setCouleurTitre(Qt::yellow);
+        });
+        const auto menus = Fabrique([] {
+            auto* barre = new QMenuBar;
+            barre->setNativeMenuBar(false);
+            barre->addAction(QStringLiteral("Constantes respiratoires"));
+            barre->addAction(QStringLiteral("Formule de COCKROFT et GAULT"));
+            barre->resize(420, barre->sizeHint().height());
+            return barre;
+        });
+        QTest::newRow("barre de menus") << menus << rien;
+        QTest::newRow("barre de menus, titre changé") << menus << Changement([](QWidget* w) {
+            w->actions().constFirst()->setText(QStringLiteral("Conversion des paramètres biologiques"));
+        });
+        QTest::newRow("barre de menus grisée") << menus << Changement([](QWidget* w) { w->setEnabled(false); });
+        // A caption not clipped, wider than its box: drawn whole each time.
+        const auto debordant = Fabrique([] { return new TexteDebordant; });
+        QTest::newRow("texte non coupé, plus large que sa case") << debordant << rien;
+        QTest::newRow("texte non coupé, case élargie")
+            << debordant << Changement([](QWidget* w) { static_cast<TexteDebordant*>(w)->largeur = 170; });
         const auto onglets = Fabrique([] {
             auto* b = new QTabBar;
             for (const char* titre : {"Facteurs de risque", "Framingham", "Insuffisance", "HTA"})
