@@ -11,40 +11,73 @@ namespace tess::notes {
 // opening, the others at the first look further down.
 constexpr std::size_t kLignesDAbord = 64;
 
+namespace {
+
+// Whether `titres` are the titles of the `nombre` first records of
+// `fichier`, records past its end read blank.
+bool memesTitres(std::string_view titres, const FichierNotes& fichier, std::size_t nombre)
+{
+    if (titres.size() != nombre * kLargeurTitre) return false;
+    const std::string_view octets = fichier.octets();
+    const std::size_t entiers = std::min(nombre, fichier.nombre());
+    for (std::size_t n = 0; n < entiers; ++n)
+        if (titres.substr(n * kLargeurTitre, kLargeurTitre) != octets.substr(n * kTailleEnregistrement, kLargeurTitre))
+            return false;
+    return titres.find_first_not_of(' ', entiers * kLargeurTitre) == std::string_view::npos;
+}
+
+}  // namespace
+
+std::shared_ptr<ModeleTitres::Liste>& ModeleTitres::listeGardee()
+{
+    static std::shared_ptr<Liste> liste;
+    return liste;
+}
+
 void ModeleTitres::remplir(const FichierNotes& fichier, std::size_t nombre)
 {
     beginResetModel();
-    m_ordre.reset();
-    m_titres.clear();
-    m_titres.reserve(nombre * kLargeurTitre);
+    std::shared_ptr<Liste>& gardee = listeGardee();
+    if (gardee && memesTitres(gardee->titres, fichier, nombre)) {
+        m_liste = gardee;
+        endResetModel();
+        return;
+    }
+    m_liste.reset();
+    gardee.reset();
+    auto liste = std::make_shared<Liste>();
+    std::string& titres = liste->titres;
+    titres.reserve(nombre * kLargeurTitre);
     // Straight from the file's bytes; records past its end read blank.
     const std::string_view octets = fichier.octets();
     const std::size_t entiers = std::min(nombre, fichier.nombre());
-    for (std::size_t n = 0; n < entiers; ++n) m_titres.append(octets.data() + n * kTailleEnregistrement, kLargeurTitre);
-    m_titres.append((nombre - entiers) * kLargeurTitre, ' ');
-    std::vector<std::string_view> titres;
-    titres.reserve(nombre);
-    for (std::size_t n = 0; n < nombre; ++n) titres.push_back(std::string_view(m_titres).substr(n * kLargeurTitre, kLargeurTitre));
-    m_ordre.emplace(std::move(titres), kLignesDAbord);
+    for (std::size_t n = 0; n < entiers; ++n) titres.append(octets.data() + n * kTailleEnregistrement, kLargeurTitre);
+    titres.append((nombre - entiers) * kLargeurTitre, ' ');
+    std::vector<std::string_view> vues;
+    vues.reserve(nombre);
+    for (std::size_t n = 0; n < nombre; ++n) vues.push_back(std::string_view(titres).substr(n * kLargeurTitre, kLargeurTitre));
+    liste->ordre.emplace(std::move(vues), kLignesDAbord);
+    m_liste = liste;
+    gardee = std::move(liste);
     endResetModel();
 }
 
 int ModeleTitres::ligneDe(std::size_t enregistrement) const
 {
-    if (!m_ordre) return -1;
-    for (std::size_t ligne = 0; ligne < m_ordre->size(); ++ligne)
-        if (m_ordre->indice(ligne) + 1 == enregistrement) return int(ligne);
+    if (!m_liste) return -1;
+    for (std::size_t ligne = 0; ligne < m_liste->ordre->size(); ++ligne)
+        if (m_liste->ordre->indice(ligne) + 1 == enregistrement) return int(ligne);
     return -1;
 }
 
 QString ModeleTitres::titre(int ligne) const
 {
-    return depuisLaPage(std::string_view(m_titres).substr(enregistrement(ligne) * kLargeurTitre - kLargeurTitre, kLargeurTitre));
+    return depuisLaPage(std::string_view(m_liste->titres).substr(enregistrement(ligne) * kLargeurTitre - kLargeurTitre, kLargeurTitre));
 }
 
 int ModeleTitres::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() || !m_ordre ? 0 : int(m_ordre->size());
+    return parent.isValid() || !m_liste ? 0 : int(m_liste->ordre->size());
 }
 
 QVariant ModeleTitres::data(const QModelIndex& index, int role) const

@@ -11,6 +11,7 @@
 #include <QAbstractListModel>
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -27,7 +28,7 @@ public:
     void remplir(const FichierNotes& fichier, std::size_t nombre);
 
     // Record (from 1) shown on `ligne`; the line of a record, -1 if none.
-    std::size_t enregistrement(int ligne) const { return m_ordre->indice(std::size_t(ligne)) + 1; }
+    std::size_t enregistrement(int ligne) const { return m_liste->ordre->indice(std::size_t(ligne)) + 1; }
     int ligneDe(std::size_t enregistrement) const;
     QString titre(int ligne) const;
 
@@ -36,8 +37,17 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
-    std::string m_titres;  // the titles' bytes, record after record
-    std::optional<OrdreAlphabetique> m_ordre;
+    // The titles' bytes, record after record, and their order. The list of
+    // the last window stays kept: the next window opened on the same
+    // titles (what the notes do all day) takes it instead of putting the
+    // titles in order again.
+    struct Liste {
+        std::string titres;
+        std::optional<OrdreAlphabetique> ordre;  // views into `titres`
+    };
+    static std::shared_ptr<Liste>& listeGardee();
+
+    std::shared_ptr<Liste> m_liste;
 };
 
 }  // namespace tess::notes

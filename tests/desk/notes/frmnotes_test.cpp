@@ -97,6 +97,8 @@ private slots:
     void listeLueParUnLecteurDEcran();
     void longueListeNoteTrouveeAussitotMontree();
     void longueListeFinAuClavier();
+    void rouverteSurUnAutreFichier_data();
+    void rouverteSurUnAutreFichier();
 
 private:
     frmNotes* ouvrir();
@@ -727,3 +729,50 @@ void FrmNotesTest::longueListeFinAuClavier()
 
 QTEST_MAIN(FrmNotesTest)
 #include "frmnotes_test.moc"
+
+void FrmNotesTest::rouverteSurUnAutreFichier_data()
+{
+    QTest::addColumn<QByteArray>("avant");
+    QTest::addColumn<QByteArray>("apres");
+    QTest::addColumn<QStringList>("titres");  // in list order, spaces trimmed
+    QTest::addColumn<QString>("premierTexte");
+
+    const QByteArray zonaAngine = enregistrement("Zona", "varicelle") + enregistrement("Angine", "streptocoque");
+    QTest::newRow("mêmes titres, autres textes")
+        << zonaAngine << enregistrement("Zona", "zoster") + enregistrement("Angine", "amygdale")
+        << QStringList{"Angine", "Zona"} << "amygdale";
+    // Windows-1252 bytes, as in the file.
+    QTest::newRow("un titre changé") << zonaAngine
+                                     << enregistrement("Acn\xe9", "r\xe9tino\xef" "de") + enregistrement("Angine", "streptocoque")
+                                     << QStringList{"Acné", "Angine"} << "rétinoïde";
+    QTest::newRow("dernière lettre d'un titre changée")
+        << enregistrement("Patient 00001") + enregistrement("Patient 00002", "b")
+        << enregistrement("Patient 00001") + enregistrement("Patient 00000", "a")
+        << QStringList{"Patient 00000", "Patient 00001"} << "a";
+    QTest::newRow("une note de plus") << zonaAngine << zonaAngine + enregistrement("Bronchite", "toux")
+                                      << QStringList{"Angine", "Bronchite", "Zona"} << "streptocoque";
+    QTest::newRow("une note de moins") << zonaAngine << enregistrement("Zona", "varicelle") << QStringList{"Zona"}
+                                       << "varicelle";
+}
+
+// The list of a window opened again shows the file as it is now, whatever
+// the window before it showed.
+void FrmNotesTest::rouverteSurUnAutreFichier()
+{
+    QFETCH(QByteArray, avant);
+    QFETCH(QByteArray, apres);
+    QFETCH(QStringList, titres);
+    QFETCH(QString, premierTexte);
+
+    ecrireFichier(avant);
+    QVERIFY(ouvrir());
+    delete m_fenetre.data();
+    ecrireFichier(apres);
+    QVERIFY(ouvrir());
+
+    QStringList lus;
+    for (int n = 0; n < lignes(); ++n) lus << titreLigne(n).trimmed();
+    QCOMPARE(lus, titres);
+    QCOMPARE(sujet(), titres.constFirst());
+    QCOMPARE(texte(), premierTexte);
+}
