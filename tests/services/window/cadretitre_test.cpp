@@ -15,6 +15,13 @@ bool proche(const QColor& a, const QColor& b)
     return std::abs(a.red() - b.red()) <= 8 && std::abs(a.green() - b.green()) <= 8 && std::abs(a.blue() - b.blue()) <= 8;
 }
 
+void colore(QWidget& fenetre, const QColor& fond)
+{
+    QPalette p = fenetre.palette();
+    p.setColor(QPalette::Window, fond);
+    fenetre.setPalette(p);
+}
+
 }  // namespace
 
 class CadreTitreTest : public QObject {
@@ -42,9 +49,7 @@ void CadreTitreTest::titreCommeUnCadreGrasEtColore()
     QFETCH(QColor, fenetre);
 
     QWidget fond;
-    QPalette p = fond.palette();
-    p.setColor(QPalette::Window, fenetre);
-    fond.setPalette(p);
+    colore(fond, fenetre);
     fond.resize(260, 200);
 
     tess::CadreTitre cadre(QStringLiteral("Coefficient de conversion"), &fond);
@@ -93,9 +98,7 @@ void CadreTitreTest::fondSousToutLeCadre()
     const QColor bleu(0, 0, 255);
     const QColor vert(0, 128, 0);
     QWidget fond;
-    QPalette p = fond.palette();
-    p.setColor(QPalette::Window, vert);
-    fond.setPalette(p);
+    colore(fond, vert);
     fond.resize(260, 120);
     tess::CadreTitre cadre(QStringLiteral("Catégorie"), &fond);
     cadre.setGeometry(10, 10, 240, 100);
