@@ -16,6 +16,13 @@ QPointer<CalendrierCasesGardees>& reserve()
     return calendrier;
 }
 
+// Deletes the kept calendar as the event loop ends.
+QMetaObject::Connection& finDuProgramme()
+{
+    static QMetaObject::Connection lien;
+    return lien;
+}
+
 bool& constructionPrevue()
 {
     static bool prevue = false;
@@ -34,7 +41,8 @@ void construitLaReserve()
     QCoreApplication::sendPostedEvents(calendrier);
     for (QObject* partie : calendrier->findChildren<QObject*>()) QCoreApplication::sendPostedEvents(partie);
     reserve() = calendrier;
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, calendrier, [] { delete reserve().data(); });
+    finDuProgramme() =
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, calendrier, [] { delete reserve().data(); });
 }
 
 }  // namespace
@@ -44,7 +52,7 @@ CalendrierCasesGardees* nouveauCalendrier(QWidget* parent)
     CalendrierCasesGardees* calendrier = reserve();
     if (!calendrier) return new CalendrierCasesGardees(parent);
     reserve() = nullptr;
-    QObject::disconnect(qApp, nullptr, calendrier, nullptr);
+    QObject::disconnect(finDuProgramme());
     // Takes the parent's font, palette and locale, as if built under it.
     calendrier->setParent(parent);
     return calendrier;

@@ -9,6 +9,7 @@
 #include <QAbstractItemView>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -66,6 +67,7 @@ private slots:
     void calendrierPartiUnAutreEstPret();
     void commeConstruitDansLaFenetre();
     void reserveDetruiteAilleurs();
+    void rienNeResteEnFinDeProgramme();
 };
 
 // Each case starts with nothing kept.
@@ -158,6 +160,19 @@ void CalendrierEnReserveTest::reserveDetruiteAilleurs()
     CalendrierCasesGardees* c = nouveauCalendrier(w.get());
     QVERIFY(c);
     QCOMPARE(c->parentWidget(), w.get());
+}
+
+// The kept calendar goes with the program's event loop, as the windows do.
+void CalendrierEnReserveTest::rienNeResteEnFinDeProgramme()
+{
+    uneFenetreEtSonCalendrierPassent();
+    laisseFaire();
+    const QPointer<const CalendrierCasesGardees> pret = calendrierEnReserve();
+    QVERIFY(pret);
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
+    QVERIFY(!pret);
+    QVERIFY(!calendrierEnReserve());
 }
 
 QTEST_MAIN(CalendrierEnReserveTest)
