@@ -9,6 +9,7 @@
 #include "score/window/couleurs.h"
 #include "score/window/elements.h"
 #include "score/window/images.h"
+#include "score/window/legende.h"
 #include "score/window/supportfocus.h"
 
 #include <QCheckBox>
@@ -42,7 +43,7 @@ constexpr int kAideFacteurs = 20;
 
 QLabel* rubrique(const QString& texte, QWidget* parent)
 {
-    auto* label = new QLabel(texte, parent);
+    auto* label = new Legende(texte, parent);
     QFont police = label->font();
     police.setBold(true);
     police.setUnderline(true);
