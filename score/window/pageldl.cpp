@@ -58,7 +58,7 @@ PageLdl::PageLdl(ServicesPage services, QWidget* parent) : PageScore(parent), m_
 {
     setObjectName(QStringLiteral("Frame0"));
     setFrameShape(QFrame::NoFrame);
-    couleurs::peint(this, couleurs::kPageLdl, couleurs::kNoir);
+    couleurs::peintPage(this, couleurs::kPageLdl, couleurs::kNoir);
     createControls();
     // The advice for no risk factor and no LDL value.
     ScoreRisque();
