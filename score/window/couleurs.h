@@ -30,7 +30,12 @@ QColor couleur(ColorRef ref);
 // Background of a panel, and the colour of the texts drawn on it (labels,
 // check boxes, option buttons).
 void peint(QWidget* widget, ColorRef fond, ColorRef texte);
-// Text colour only; the background stays the parent's.
+// A page: its background, and the colour of its texts, darker when
+// disabled, which its labels, check boxes and option buttons of that colour
+// take from it.
+void peintPage(QWidget* page, ColorRef fond, ColorRef texte);
+// Text colour only (darker when disabled); the background stays the
+// parent's.
 void couleurTexte(QWidget* widget, ColorRef texte);
 
 }  // namespace tess::score::couleurs

@@ -4,6 +4,7 @@
 #include "services/window/texteselectionnable.h"
 
 #include "score/window/couleurs.h"
+#include "score/window/legende.h"
 #include "score/window/listederoulante.h"
 
 #include <QButtonGroup>
@@ -41,7 +42,7 @@ std::optional<int> choix(const QComboBox* liste)
 
 QLabel* libelle(const QString& texte, Lumenkit::ColorRef couleur, QWidget* parent, QWidget* pour)
 {
-    auto* label = new QLabel(texte, parent);
+    auto* label = new Legende(texte, parent);
     couleurs::couleurTexte(label, couleur);
     if (pour) label->setBuddy(pour);
     return label;

@@ -31,7 +31,7 @@ PageFramingham::PageFramingham(ServicesPage services, QWidget* parent) : PageSco
 {
     setObjectName(QStringLiteral("Frame1"));
     setFrameShape(QFrame::NoFrame);
-    couleurs::peint(this, couleurs::kPageFramingham, kTexte);
+    couleurs::peintPage(this, couleurs::kPageFramingham, kTexte);
     createControls();
 }
 

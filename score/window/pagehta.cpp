@@ -30,7 +30,7 @@ PageHta::PageHta(ServicesPage services, QWidget* parent) : PageScore(parent), m_
 {
     setObjectName(QStringLiteral("Frame3"));
     setFrameShape(QFrame::NoFrame);
-    couleurs::peint(this, couleurs::kPageHta, kTexte);
+    couleurs::peintPage(this, couleurs::kPageHta, kTexte);
     createControls();
 }
 

@@ -30,7 +30,7 @@ PageInsuffisance::PageInsuffisance(ServicesPage services, QWidget* parent) : Pag
 {
     setObjectName(QStringLiteral("Frame2"));
     setFrameShape(QFrame::NoFrame);
-    couleurs::peint(this, couleurs::kPageInsuffisance, kTexte);
+    couleurs::peintPage(this, couleurs::kPageInsuffisance, kTexte);
     createControls();
 }
 

@@ -9,6 +9,7 @@
 #include "score/window/couleurs.h"
 #include "score/window/elements.h"
 #include "score/window/images.h"
+#include "score/window/legende.h"
 #include "score/window/supportfocus.h"
 
 #include <QCheckBox>
@@ -42,7 +43,7 @@ constexpr int kAideFacteurs = 20;
 
 QLabel* rubrique(const QString& texte, QWidget* parent)
 {
-    auto* label = new QLabel(texte, parent);
+    auto* label = new Legende(texte, parent);
     QFont police = label->font();
     police.setBold(true);
     police.setUnderline(true);
@@ -57,7 +58,7 @@ PageLdl::PageLdl(ServicesPage services, QWidget* parent) : PageScore(parent), m_
 {
     setObjectName(QStringLiteral("Frame0"));
     setFrameShape(QFrame::NoFrame);
-    couleurs::peint(this, couleurs::kPageLdl, couleurs::kNoir);
+    couleurs::peintPage(this, couleurs::kPageLdl, couleurs::kNoir);
     createControls();
     // The advice for no risk factor and no LDL value.
     ScoreRisque();
