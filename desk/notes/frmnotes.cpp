@@ -125,10 +125,14 @@ void frmNotes::Form_Load()
 
     m_compte = std::max<std::size_t>(1, m_fichier->nombre());
     m_courant = 1;
-    ShowCurrentRecord();
-    SaveCurrentRecord();  // an empty file receives one blank record
+    const bool vide = m_compte == 1 && (m_fichier->nombre() == 0 || tess::notes::estVierge(m_fichier->enregistrement(1)));
+    // Notes to show: the first line of the list is chosen below, which
+    // shows its note; the note in the file's first place is not shown first.
+    if (vide) {
+        ShowCurrentRecord();
+        SaveCurrentRecord();  // an empty file receives one blank record
+    }
     remplirListe();
-    const bool vide = m_compte == 1 && tess::notes::estVierge(m_fichier->enregistrement(1));
     metEtatVide(vide);
     if (!vide) selectionne(0);
 
