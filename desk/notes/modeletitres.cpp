@@ -4,6 +4,7 @@
 #include "desk/notes/texte1252.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace tess::notes {
 
@@ -18,11 +19,12 @@ namespace {
 bool memesTitres(std::string_view titres, const FichierNotes& fichier, std::size_t nombre)
 {
     if (titres.size() != nombre * kLargeurTitre) return false;
-    const std::string_view octets = fichier.octets();
     const std::size_t entiers = std::min(nombre, fichier.nombre());
-    for (std::size_t n = 0; n < entiers; ++n)
-        if (titres.substr(n * kLargeurTitre, kLargeurTitre) != octets.substr(n * kTailleEnregistrement, kLargeurTitre))
-            return false;
+    // Both sides are known to hold these bytes: no bounds to check per title.
+    const char* titre = titres.data();
+    const char* enregistrement = fichier.octets().data();
+    for (std::size_t n = 0; n < entiers; ++n, titre += kLargeurTitre, enregistrement += kTailleEnregistrement)
+        if (std::memcmp(titre, enregistrement, kLargeurTitre) != 0) return false;
     return titres.find_first_not_of(' ', entiers * kLargeurTitre) == std::string_view::npos;
 }
 
