@@ -145,7 +145,10 @@ double mediane(std::vector<long> v)
 // Both programs in turn, so that a change of the machine's load weighs on
 // both alike; the counter "rapport" is score's time over the empty window's,
 // "rapport_memoire" score's median peak resident size over the empty window's.
-void BM_DemarrageAlterne(benchmark::State& state)
+// Two yardsticks: the bare empty window, and the same window with the French
+// translation and one line of text, built as Orvane's yardstick is; the
+// difference between the two rows is what the first text drawn costs.
+void BM_DemarrageAlterne(benchmark::State& state, const char* fenetreVide)
 {
     setenv("TESSALINE_QUITTER_APRES_AFFICHAGE", "1", 1);
     const std::filesystem::path dossier = std::filesystem::temp_directory_path() / "tess-bench-score";
@@ -155,7 +158,7 @@ void BM_DemarrageAlterne(benchmark::State& state)
     std::vector<long> memoiresScore, memoiresVide;
     for (auto _ : state) {
         long memoireVide = 0, memoireScore = 0;
-        const double vide = demarre(TESS_FENETRE_VIDE_EXE, dossier.string(), nullptr, &memoireVide);
+        const double vide = demarre(fenetreVide, dossier.string(), nullptr, &memoireVide);
         const double score = demarre(TESS_SCORE_EXE, dossier.string(), nullptr, &memoireScore);
         memoiresVide.push_back(memoireVide);
         memoiresScore.push_back(memoireScore);
@@ -181,7 +184,10 @@ void BM_DemarrageFenetreVide(benchmark::State& state) { mesure(state, TESS_FENET
 
 BENCHMARK(BM_DemarrageFenetreVide)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DemarrageScore)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DemarrageAlterne)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DemarrageAlterne, fenetre_vide, TESS_FENETRE_VIDE_EXE)
+    ->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DemarrageAlterne, fenetre_avec_texte, TESS_FENETRE_TEXTE_EXE)
+    ->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
