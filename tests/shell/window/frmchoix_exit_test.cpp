@@ -70,7 +70,7 @@ private slots:
         ScriptedPlatform platform;
         platform.setProgramFolder(folder.path());
         bool notesIconRemoved = false;
-        FrmChoix window(platform, {{}, {}, [&] { notesIconRemoved = true; }});
+        FrmChoix window(platform, {{}, {}, [&] { notesIconRemoved = true; }, {}, {}});
         window.showAtStart();
         QSignalSpy unloaded(&window, &FrmChoix::unloaded);
         platform.queueMessageAnswer(MessageAnswer::Yes);

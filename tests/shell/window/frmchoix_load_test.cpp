@@ -318,7 +318,7 @@ private slots:
         platform.setProgramFolder(folder.path());
         int loads = 0;
         int updates = 0;
-        FrmChoix window(platform, {[&] { ++loads; }, [&] { ++updates; }, {}});
+        FrmChoix window(platform, {[&] { ++loads; }, [&] { ++updates; }, {}, {}, {}});
         QCOMPARE(loads, loadsAtLoad);
         QCOMPARE(updates, loadsAtLoad);
         for (int i = 0; i < 2; ++i) {
