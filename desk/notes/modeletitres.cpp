@@ -45,6 +45,7 @@ void ModeleTitres::remplir(const FichierNotes& fichier, std::size_t nombre)
         endResetModel();
         return;
     }
+    // The old list goes before the new one is built: never both at once.
     m_liste.reset();
     gardee.reset();
     auto liste = std::make_shared<Liste>();

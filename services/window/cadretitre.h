@@ -20,8 +20,6 @@ public:
     // The whole box, title row included. An invalid colour: no background,
     // the window shows through.
     void setFondCadre(const QColor& couleur);
-    QColor couleurTitre() const { return m_couleurTitre; }
-    QColor fondCadre() const { return m_fond; }
 
 protected:
     void initStyleOption(QStyleOptionGroupBox* option) const override;

@@ -115,15 +115,13 @@ void StyleMemoire::drawItemText(QPainter* painter, const QRect& rect, int flags,
     cle << text;
     // Beyond its box a caption is clipped, unless asked not to be (a menu
     // bar's titles): then a picture of the box holds it only when it lies
-    // well within, and only such a caption is ever kept.
+    // well within, and only such a caption is ever kept, so one found kept
+    // needs no measuring.
     if (flags & Qt::TextDontClip) {
         QPixmap gardee;
-        if (QPixmapCache::find(cle.texte(), &gardee)) {
-            painter->drawPixmap(rect.topLeft(), gardee);
-            return;
-        }
         const QRect dedans = rect.adjusted(kMargeTexte, 0, -kMargeTexte, 0);
-        if (!dedans.contains(painter->fontMetrics().boundingRect(rect, flags, text))) {
+        if (!QPixmapCache::find(cle.texte(), &gardee) &&
+            !dedans.contains(painter->fontMetrics().boundingRect(rect, flags, text))) {
             QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
             return;
         }
