@@ -1,6 +1,7 @@
 #pragma once
-// The system's reason for a failure, as put inside a French message: the
-// common ones in French, the rare others in the system's own words.
+// The system's reason for a failure, as put inside a French message: every
+// reason a file operation can give in French, any other as a French
+// sentence with its number, never the system's own (often English) text.
 
 #include <string>
 #include <system_error>
@@ -12,7 +13,7 @@ namespace tess {
 std::string systemReason(int error);
 
 // The same for an error of std::filesystem; an error of another category
-// gives its own message.
+// gives its number and the category's name.
 std::string systemReason(const std::error_code& error);
 
 }  // namespace tess
