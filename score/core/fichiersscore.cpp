@@ -42,4 +42,18 @@ bool noticeDesactivee(const std::optional<std::string>& contenuMessCfg)
 
 std::string contenuMessCfg(bool desactivee) { return desactivee ? "1\r\n" : "0\r\n"; }
 
+UniteCholesterol uniteRetenue(const std::optional<std::string>& contenu)
+{
+    if (!contenu) return UniteCholesterol::GrammesParLitre;
+    const auto lignes = lineform::splitLines(*contenu);
+    if (lignes.empty()) return UniteCholesterol::GrammesParLitre;
+    std::string_view valeur = lignes.front();
+    while (!valeur.empty() && (valeur.front() == ' ' || valeur.front() == '\t')) valeur.remove_prefix(1);
+    while (!valeur.empty() && (valeur.back() == ' ' || valeur.back() == '\t')) valeur.remove_suffix(1);
+    return valeur == libelleUnite(UniteCholesterol::MillimolesParLitre) ? UniteCholesterol::MillimolesParLitre
+                                                                        : UniteCholesterol::GrammesParLitre;
+}
+
+std::string contenuScore2Cfg(UniteCholesterol unite) { return std::string(libelleUnite(unite)) + "\r\n"; }
+
 }  // namespace tess::score
