@@ -16,14 +16,6 @@ void setAllLines(ButtonLook& look, bool visible)
     look.line3.visible = visible;
 }
 
-// The inner lines follow the straight edges of the face; an oval or a
-// circle has none, so no line is ever shown on them, whatever a look says.
-void hideLinesOffFace(ButtonLook& look)
-{
-    if (look.face.shape == ShapeOval || look.face.shape == ShapeCircle)
-        setAllLines(look, false);
-}
-
 bool isLabelStyleOneOrThree(int style)
 {
     return style == Etiquette || style == BleuEtiquette;
@@ -163,6 +155,14 @@ QString applyCaptionRule(const QString& caption)
     return parts.at(0) + QLatin1Char('\n') + parts.at(1);
 }
 
+// The inner lines follow the straight edges of the face; an oval or a
+// circle has none, so no line is ever shown on them, whatever a look says.
+void hideLinesOffRoundFace(ButtonLook& look)
+{
+    if (look.face.shape == ShapeOval || look.face.shape == ShapeCircle)
+        setAllLines(look, false);
+}
+
 bool shapeTest(const ButtonLook& look)
 {
     return look.face.shape == ShapeRoundedRectangle || look.face.shape == ShapeRectangle;
@@ -243,7 +243,7 @@ void layOutLook(ButtonLook& look, const LayoutInput& in)
     look.lineC.color = LightGrey;
     look.line2.color = White;
     look.face.fillColor = in.fillColor;
-    hideLinesOffFace(look);
+    hideLinesOffRoundFace(look);
 }
 
 void applyStateLook(ButtonLook& look, int state, const StateInput& in)
@@ -254,7 +254,7 @@ void applyStateLook(ButtonLook& look, int state, const StateInput& in)
     case BoutonNormal: applyRestLook(look, in); break;
     default: break;
     }
-    hideLinesOffFace(look);
+    hideLinesOffRoundFace(look);
 }
 
 bool applyPictureStep(ButtonLook& look, int state, float imageRestLeft)
@@ -286,7 +286,7 @@ void applyLabelFocusLook(ButtonLook& look)
     look.line3.visible = true;
     look.lineC.color = FocusBottom;
     look.lineC.visible = shapeTest(look);
-    hideLinesOffFace(look);
+    hideLinesOffRoundFace(look);
 }
 
 void applyPictureFocusLook(ButtonLook& look)
@@ -295,7 +295,7 @@ void applyPictureFocusLook(ButtonLook& look)
     look.face.filled = true;
     look.face.fillColor = LookColor::Cream;
     look.lineC.visible = look.face.shape != ShapeOval && look.face.shape != ShapeCircle;
-    hideLinesOffFace(look);
+    hideLinesOffRoundFace(look);
 }
 
 void applyLabelFocusLost(ButtonLook& look)
@@ -305,7 +305,7 @@ void applyLabelFocusLost(ButtonLook& look)
     look.line1.visible = false;
     look.line2.visible = true;
     look.line3.visible = false;
-    hideLinesOffFace(look);
+    hideLinesOffRoundFace(look);
 }
 
 void applyPictureFocusLost(ButtonLook& look, int borderStyle)
@@ -313,7 +313,7 @@ void applyPictureFocusLost(ButtonLook& look, int borderStyle)
     look.face.outline = borderStyle != None;
     look.face.filled = false;
     look.lineC.visible = false;
-    hideLinesOffFace(look);
+    hideLinesOffRoundFace(look);
 }
 
 void applyShapeLines(ButtonLook& look, int borderStyle, int style)
@@ -326,7 +326,7 @@ void applyShapeLines(ButtonLook& look, int borderStyle, int style)
         else
             setAllLines(look, false);
     }
-    hideLinesOffFace(look);
+    hideLinesOffRoundFace(look);
 }
 
 void applyBorderStyle(ButtonLook& look, int borderStyle, int style)
@@ -336,7 +336,7 @@ void applyBorderStyle(ButtonLook& look, int borderStyle, int style)
     else if (borderStyle == FixedSingle && isLabelStyleOneOrThree(style) && shapeTest(look))
         look.lineC.visible = true;
     look.face.outline = borderStyle != None;
-    hideLinesOffFace(look);
+    hideLinesOffRoundFace(look);
 }
 
 void applyDisabledLook(ButtonLook& look)

@@ -40,6 +40,9 @@ LUMENKIT_EXPORT QString applyCaptionRule(const QString& caption);
 // Shape 4 (rounded rectangle) or 0 (rectangle): only these fit the lines.
 LUMENKIT_EXPORT bool shapeTest(const ButtonLook& look);
 
+// An oval or a circle face has no straight edge for the lines: all hidden.
+LUMENKIT_EXPORT void hideLinesOffRoundFace(ButtonLook& look);
+
 struct LayoutInput
 {
     int style = 0;

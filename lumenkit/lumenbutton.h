@@ -265,6 +265,7 @@ private:
     Element elementAt(QPointF pos) const;
     QPointF elementOrigin(Element element) const;
     void handlePress(QMouseEvent* e);
+    void comeBackFromPopup();
     void updateAccessKey();
     void updateDefaultCancelKeys();
     void applyMousePointer();
@@ -288,6 +289,8 @@ private:
     int m_State = Lumenkit::BoutonNormal;
     bool m_HasFocus = false;
     quint8 m_MouseDown = 0;
+    // The left press that the next release may turn into a click.
+    bool m_clickArmed = false;
     float m_ImageRestLeft = Lumenkit::kImageStartLeft;
 
     QTimer* m_TimerEnd = nullptr;

@@ -87,6 +87,7 @@ void LumenButton::handlePress(QMouseEvent* e)
     m_pressedElement = elementAt(e->position());
     const QPointF at = e->position() - elementOrigin(m_pressedElement);
     m_MouseDown = 1;
+    m_clickArmed = e->button() == Qt::LeftButton;
     QPointer<LumenButton> self(this);
     Boutons_SetState(BoutonEnfonce);
     if (!self)
@@ -131,7 +132,11 @@ void LumenButton::mouseReleaseEvent(QMouseEvent* e)
     const QPointF at = e->position() - elementOrigin(m_pressedElement);
     const int button = buttonMask(e->button());
     const int shift = shiftMask(e->modifiers());
-    const bool clicked = e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+    // A press the control lost on the way (disabled, or taken by a pop-up
+    // menu) makes no click of its release.
+    const bool clicked = m_clickArmed && e->button() == Qt::LeftButton
+                         && rect().contains(e->position().toPoint());
+    m_clickArmed = false;
 
     // Pending paints and timers run here; input waits its turn, so the
     // host sees the events of the mouse in the order they happened.
@@ -175,14 +180,51 @@ void LumenButton::focusInEvent(QFocusEvent* e)
     QWidget::focusInEvent(e);
     // Switching to another window and back is not a focus move inside the
     // form: the focus look stays as it was.
-    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason)
+    if (e->reason() == Qt::ActiveWindowFocusReason)
         return;
+    if (e->reason() == Qt::PopupFocusReason) {
+        comeBackFromPopup();
+        return;
+    }
     if (!m_Focus)
         return;
     m_HasFocus = true;
     if (m_MouseDown == 0 && m_Style == Etiquette)
         applyLabelFocusLook(m_look);
     else if (m_MouseDown == 0 && m_Style == Image)
+        applyPictureFocusLook(m_look);
+    update();
+}
+
+// A pop-up menu opened over a held press (a context menu opens on the
+// press) takes the release with its mouse grab: the press is over, and the
+// control shows what the pointer and the focus say.
+void LumenButton::comeBackFromPopup()
+{
+    QPointer<LumenButton> self(this);
+    if (m_MouseDown == 1) {
+        m_MouseDown = 0;
+        m_clickArmed = false;
+        if (pointerInside()) {
+            Boutons_SetState(BoutonSelectionne);
+            if (self && !m_TimerEnd->isActive())
+                m_TimerEnd->start();
+        } else {
+            Boutons_SetState(BoutonNormal);
+            if (self)
+                m_TimerEnd->stop();
+        }
+        if (!self)
+            return;
+    }
+    if (!m_Focus)
+        return;
+    m_HasFocus = true;
+    if (m_State != BoutonNormal)
+        return;
+    if (m_Style == Etiquette)
+        applyLabelFocusLook(m_look);
+    else if (m_Style == Image)
         applyPictureFocusLook(m_look);
     update();
 }
@@ -282,6 +324,10 @@ bool LumenButton::event(QEvent* e)
 void LumenButton::changeEvent(QEvent* e)
 {
     QWidget::changeEvent(e);
+    // Disabled between press and release, itself or with its window: the
+    // press no longer counts for a click.
+    if (e->type() == QEvent::EnabledChange && !isEnabled())
+        m_clickArmed = false;
     if (m_designMode && e->type() == QEvent::PaletteChange)
         AmbientChanged();
 }

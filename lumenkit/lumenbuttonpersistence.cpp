@@ -110,6 +110,9 @@ void LumenButton::ReadProperties(const PropertyBag& bag)
     }
     if (const auto b = toBool(bag.value(QStringLiteral("Focus"), Default::Focus)))
         m_Focus = *b;
+    // A face read as an oval or a circle drops the lines of the shape it had
+    // (or of its creation) at once, not at the next layout pass.
+    hideLinesOffRoundFace(m_look);
     updateAccessKey();
     update();
 }

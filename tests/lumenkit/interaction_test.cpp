@@ -213,6 +213,58 @@ private slots:
         QCOMPARE(m_button->State(), int(BoutonNormal));
     }
 
+    // Disabled and enabled again while the button is held: the release that
+    // follows is no click; the next press and release is one.
+    void disabledBetweenPressAndReleaseDoesNotClick_data()
+    {
+        QTest::addColumn<bool>("wholeWindow");
+        QTest::newRow("le bouton") << false;
+        QTest::newRow("sa fenêtre") << true;
+    }
+
+    void disabledBetweenPressAndReleaseDoesNotClick()
+    {
+        QFETCH(bool, wholeWindow);
+        QSignalSpy clicked(m_button, &LumenButton::Click);
+        press(m_button, QPointF(20, 10));
+        if (wholeWindow) {
+            m_host->setEnabled(false);
+            m_host->setEnabled(true);
+        } else {
+            m_button->setEnabled(false);
+            m_button->setEnabled(true);
+        }
+        release(m_button, QPointF(20, 10));
+        QCOMPARE(clicked.count(), 0);
+        press(m_button, QPointF(20, 10));
+        release(m_button, QPointF(20, 10));
+        QCOMPARE(clicked.count(), 1);
+    }
+
+    // A context menu opens on the press and takes the release: when the
+    // focus comes back from it, the press is over and the focus look shows
+    // again; a stray release later is no click.
+    void popupTakingThePressGivesFocusLookBack()
+    {
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(m_button, &in);
+        const QString focused = describe(m_button->look());
+        press(m_button, QPointF(20, 10));
+        QFocusEvent toPopup(QEvent::FocusOut, Qt::PopupFocusReason);
+        QCoreApplication::sendEvent(m_button, &toPopup);
+        m_probe->pointer = outside();
+        QFocusEvent fromPopup(QEvent::FocusIn, Qt::PopupFocusReason);
+        QCoreApplication::sendEvent(m_button, &fromPopup);
+        QVERIFY(!m_button->isMouseHeld());
+        QCOMPARE(m_button->State(), int(BoutonNormal));
+        QVERIFY(!m_button->isPollRunning());
+        QCOMPARE(describe(m_button->look()), focused);
+
+        QSignalSpy clicked(m_button, &LumenButton::Click);
+        release(m_button, QPointF(20, 10));
+        QCOMPARE(clicked.count(), 0);
+    }
+
     void focusGainedWhileHeldKeepsPressedLook()
     {
         press(m_button, QPointF(20, 10));

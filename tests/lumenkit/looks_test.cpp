@@ -207,6 +207,37 @@ private slots:
         QCOMPARE(describe(b->look()), before);
     }
 
+    // A round face read from a bag has no inner line, before any layout pass
+    // and also when the control was already laid out with straight edges.
+    void roundFaceFromBagShowsNoLines_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<bool>("laidOutBefore");
+        QTest::newRow("Etiquette ovale, créée") << 1 << int(ShapeOval) << false;
+        QTest::newRow("Etiquette cercle, relue") << 1 << int(ShapeCircle) << true;
+        QTest::newRow("BleuEtiquette cercle, créée") << 3 << int(ShapeCircle) << false;
+        QTest::newRow("BleuEtiquette ovale, relue") << 3 << int(ShapeOval) << true;
+    }
+
+    void roundFaceFromBagShowsNoLines()
+    {
+        QFETCH(int, style);
+        QFETCH(int, shape);
+        QFETCH(bool, laidOutBefore);
+        const PropertyBag bag{{QStringLiteral("Style"), style}, {QStringLiteral("Shape"), shape}};
+        LumenButton* b = nullptr;
+        if (laidOutBefore) {
+            b = placeButton(style, ShapeRoundedRectangle, false);
+            QVERIFY(b->look().line2.visible);
+        } else {
+            m_host = std::make_unique<QWidget>();
+            b = new LumenButton(m_host.get());
+        }
+        b->ReadProperties(bag);
+        QVERIFY(describe(b->look()).endsWith(QLatin1String("C- 1- 2- 3-")));
+    }
+
     void layoutOf65x22Button()
     {
         LumenButton* b = placeButton(Etiquette, ShapeRoundedRectangle, false);
