@@ -69,13 +69,14 @@ Destination destinationOf(const std::filesystem::path& path)
         destination.target = next.is_absolute() ? next : destination.target.parent_path() / next;
         destination.throughLink = true;
     }
-    if (!destination.throughLink)
-        return destination;
-    std::error_code error;
-    if (auto plain = std::filesystem::weakly_canonical(destination.target, error); !error)
-        destination.target = std::move(plain);
-    // A dangling link gets its file created, when the folder allows it; a
-    // folder at the end fails at the rename, as it would without a link.
+    if (destination.throughLink) {
+        std::error_code error;
+        if (auto plain = std::filesystem::weakly_canonical(destination.target, error); !error)
+            destination.target = std::move(plain);
+    }
+    // A device, a pipe or a socket, at the path or behind a link, is never
+    // replaced by a regular file. A dangling link gets its file created,
+    // when the folder allows it; a folder fails at the rename.
     struct stat info {};
     if (::stat(destination.target.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode))
         destination.error = NotARegularFile;
@@ -118,9 +119,40 @@ std::filesystem::path temporaryPathFor(const std::filesystem::path& path, unsign
     return temporary;
 }
 
+// What a rewrite keeps of the file it replaces: its permission bits exactly
+// (the umask would take the group's write away from a file shared with a
+// colleague's account), and its group. A new file gets the usual 0666 less
+// the umask and the folder's group.
+struct Kept {
+    mode_t mode = 0666;
+    bool replacing = false;
+    gid_t group = static_cast<gid_t>(-1);
+};
+
+Kept keptOf(const std::filesystem::path& target)
+{
+    struct stat old {};
+    if (::stat(target.c_str(), &old) != 0)
+        return {};
+    return Kept{static_cast<mode_t>(old.st_mode & 07777), true, old.st_gid};
+}
+
+// Gives the new file the replaced file's group, then its mode (in that
+// order: a change of group clears the set-group-ID bit). A failure changes
+// nothing of the write: a process outside the group may not give it
+// (EPERM), and some file systems keep no owner or mode at all; the file
+// then has the process's group, or the mode given at creation.
+void keep(int fd, const Kept& kept)
+{
+    if (!kept.replacing)
+        return;
+    [[maybe_unused]] const int grouped = ::fchown(fd, static_cast<uid_t>(-1), kept.group);
+    [[maybe_unused]] const int moded = ::fchmod(fd, kept.mode);
+}
+
 // Creates a new temporary file beside `path`; a name already taken (left by
 // an earlier process that had our process id) is skipped for the next one.
-int createTemporary(const std::filesystem::path& path, mode_t mode,
+int createTemporary(const std::filesystem::path& path, const Kept& kept,
                     std::filesystem::path& temporary)
 {
     static std::atomic<unsigned> counter{0};
@@ -130,8 +162,12 @@ int createTemporary(const std::filesystem::path& path, mode_t mode,
         // earlier process counted through them): try a random one instead.
         const unsigned number = attempt == 0 ? counter++ : static_cast<unsigned>(jumps());
         temporary = temporaryPathFor(path, number);
-        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd >= 0 || errno != EEXIST)
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kept.mode);
+        if (fd >= 0) {
+            keep(fd, kept);
+            return fd;
+        }
+        if (errno != EEXIST)
             return fd;
     }
     errno = EEXIST;
@@ -172,10 +208,10 @@ int commitOver(const std::filesystem::path& temporary, const std::filesystem::pa
 // Writes `bytes` to a new temporary file beside `target` and renames it
 // over `target` (never following a link there); 0, or the errno of the
 // failure with `target` as it was and no temporary file left.
-int replaceWhole(const std::filesystem::path& target, std::string_view bytes, mode_t mode)
+int replaceWhole(const std::filesystem::path& target, std::string_view bytes, const Kept& kept)
 {
     std::filesystem::path temporary;
-    const int fd = createTemporary(target, mode, temporary);
+    const int fd = createTemporary(target, kept, temporary);
     if (fd < 0)
         return errno;
     if (!writeAll(fd, bytes)) {
@@ -190,14 +226,6 @@ int replaceWhole(const std::filesystem::path& target, std::string_view bytes, mo
         return error;
     }
     return commitOver(temporary, target);
-}
-
-// The permissions of the file being replaced; a new file gets the usual
-// 0666 less the umask.
-mode_t modeToKeep(const std::filesystem::path& target)
-{
-    struct stat old {};
-    return ::stat(target.c_str(), &old) == 0 ? old.st_mode & 07777 : 0666;
 }
 
 // Opens for reading without ever waiting on a pipe or a device; -1 with
@@ -299,7 +327,7 @@ WriteResult writeFileAtomically(const std::filesystem::path& path, std::string_v
     const Destination destination = destinationOf(path);
     if (destination.error != 0)
         return failureAt(destination, path, destination.error);
-    if (const int error = replaceWhole(destination.target, bytes, modeToKeep(destination.target)))
+    if (const int error = replaceWhole(destination.target, bytes, keptOf(destination.target)))
         return failureAt(destination, path, error);
     return WriteResult{true, {}};
 }
@@ -314,7 +342,7 @@ WriteResult replaceThroughScratch(const std::filesystem::path& path, std::string
     scratch.replace_filename(scratchName);
     // Whatever is at the scratch name (a scratch file left by a crash) is
     // replaced, never followed.
-    if (const int error = replaceWhole(scratch, bytes, modeToKeep(destination.target)))
+    if (const int error = replaceWhole(scratch, bytes, keptOf(destination.target)))
         return failureAt(destination, path, error);
     if (::rename(scratch.c_str(), destination.target.c_str()) != 0) {
         const int error = errno;
@@ -328,16 +356,20 @@ WriteResult replaceThroughScratch(const std::filesystem::path& path, std::string
 WriteResult appendToFile(const std::filesystem::path& path, std::string_view bytes)
 {
     // Opening follows the links: the bytes go to the end of the last one.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    // It never waits for a pipe's reader, and a pipe or a socket is refused.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
     if (fd < 0) {
-        const int error = errno;  // before following the links for the message
+        int error = errno;  // before following the links for the message
+        struct stat info {};
+        if (error == ENXIO && ::stat(path.c_str(), &info) == 0 && (S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode)))
+            error = NotARegularFile;
         return failureAt(destinationOf(path), path, error);
     }
     struct stat before {};
-    if (::fstat(fd, &before) != 0) {
-        const int error = errno;
+    if (::fstat(fd, &before) != 0 || S_ISFIFO(before.st_mode)) {
+        const int error = S_ISFIFO(before.st_mode) ? NotARegularFile : errno;
         ::close(fd);
-        return failure(error);
+        return failureAt(destinationOf(path), path, error);
     }
     if (!writeAll(fd, bytes) || ::fsync(fd) != 0) {
         const int error = errno;
@@ -364,7 +396,7 @@ std::optional<std::filesystem::path> createTemporaryBeside(const std::filesystem
         return std::nullopt;
     }
     std::filesystem::path temporary;
-    const int fd = createTemporary(destination.target, modeToKeep(destination.target), temporary);
+    const int fd = createTemporary(destination.target, keptOf(destination.target), temporary);
     if (fd < 0) {
         error = failureAt(destination, path, errno).error;
         return std::nullopt;

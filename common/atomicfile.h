@@ -9,8 +9,11 @@
 // that file and is renamed there, so the link stays and the linked copy gets
 // every change. Where that folder cannot be written the rewrite fails with
 // both files whole. A dangling link gets the file it names created, when its
-// folder exists and can be written. A link that ends on a device, a pipe or
-// a socket is refused, never replaced.
+// folder exists and can be written. A device, a pipe or a socket, at the
+// path or at the end of its links, is refused, never replaced.
+//
+// The replaced file keeps its mode exactly, whatever the umask, and its
+// group where the process may give it.
 //
 // Reads never block: only regular files are read, so a named pipe or a
 // device put in place of a settings file cannot hang the program.
@@ -78,7 +81,8 @@ WriteResult writeFileAtomically(const std::filesystem::path& path, std::string_v
 WriteResult replaceThroughScratch(const std::filesystem::path& path, std::string_view scratchName,
                                   std::string_view bytes);
 
-// Appends `bytes` at the end of the file, creating it when missing. When
+// Appends `bytes` at the end of the file, creating it when missing; a pipe
+// or a socket is refused, never waited on. When
 // the write fails part-way (full disk), the file is cut back to its old
 // length, so that it holds either all of the new bytes or none.
 WriteResult appendToFile(const std::filesystem::path& path, std::string_view bytes);

@@ -12,7 +12,9 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <future>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -387,6 +389,90 @@ INSTANTIATE_TEST_SUITE_P(Writers, ThroughALink,
                                     std::get<1>(info.param).name;
                          });
 
+// A file shared with a colleague's account (group write) keeps its mode
+// exactly through every rewrite, whatever the umask, behind a link too.
+struct KeptMode {
+    const char* name;
+    mode_t umask;
+    bool throughALink;
+};
+
+void PrintTo(const KeptMode& row, std::ostream* out) { *out << row.name; }
+
+class UmaskSet {
+public:
+    explicit UmaskSet(mode_t mask) : m_old(::umask(mask)) {}
+    ~UmaskSet() { ::umask(m_old); }
+    UmaskSet(const UmaskSet&) = delete;
+    UmaskSet& operator=(const UmaskSet&) = delete;
+
+private:
+    mode_t m_old;
+};
+
+class ModeKept : public Linked, public testing::WithParamInterface<std::tuple<Writer, KeptMode>> {};
+
+TEST_P(ModeKept, WhateverTheUmask)
+{
+    ASSERT_FALSE(tess::test::runningAsRoot()) << tess::test::RootMessage;
+    const auto& [writer, row] = GetParam();
+    const fs::path target = (row.throughALink ? shared() : program()) / "Notes.dat";
+    ASSERT_TRUE(tess::files::writeFileAtomically(target, "old\r\n"));
+    ASSERT_EQ(::chmod(target.c_str(), 0664), 0);
+    if (row.throughALink)
+        fs::create_symlink(target, program() / "Notes.dat");
+    const UmaskSet mask(row.umask);
+    for (const std::string bytes : {"first\r\n", "second\r\n"}) {
+        const auto result = writer.write(program() / "Notes.dat", bytes);
+        ASSERT_TRUE(result) << result.error;
+        struct stat info {};
+        ASSERT_EQ(::stat(target.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, 0664u) << std::oct << (info.st_mode & 07777);
+        EXPECT_EQ(tess::files::readFile(target), bytes);
+    }
+}
+
+const KeptMode KeptModes[] = {
+    {"Umask022", 022, false},
+    {"Umask077", 077, false},
+    {"Umask077ThroughALink", 077, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Writers, ModeKept,
+                         testing::Combine(testing::Values(Rewrite, Scratch, Temporary),
+                                          testing::ValuesIn(KeptModes)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    std::get<1>(info.param).name;
+                         });
+
+// The group is given back where the process may give it: root any group,
+// a normal user a group it belongs to.
+TEST_F(AtomicFile, KeepsTheGroupWhereTheProcessMayGiveIt)
+{
+    gid_t other = static_cast<gid_t>(-1);
+    if (tess::test::runningAsRoot()) {
+        other = 4242;
+    } else {
+        gid_t groups[64];
+        const int count = ::getgroups(64, groups);
+        for (int i = 0; i < count; ++i)
+            if (groups[i] != ::getegid())
+                other = groups[i];
+    }
+    if (other == static_cast<gid_t>(-1))
+        GTEST_SKIP() << "le processus n'appartient à aucun autre groupe que le sien";
+    const fs::path file = m_folder / "Post-It.txt";
+    ASSERT_TRUE(tess::files::writeFileAtomically(file, "old"));
+    ASSERT_EQ(::chown(file.c_str(), static_cast<uid_t>(-1), other), 0);
+    ASSERT_EQ(::chmod(file.c_str(), 0664), 0);
+    ASSERT_TRUE(tess::files::writeFileAtomically(file, "new"));
+    struct stat info {};
+    ASSERT_EQ(::stat(file.c_str(), &info), 0);
+    EXPECT_EQ(info.st_gid, other);
+    EXPECT_EQ(info.st_mode & 07777, 0664u);
+}
+
 // A rewrite that cannot be done: the user is told why in French, and
 // nothing changes, neither the file nor the link nor the folders.
 struct Refusal {
@@ -398,6 +484,7 @@ struct Refusal {
     bool namesTheLinkedFolder = false;
     bool needsNormalUser = false;  // root writes into read-only folders
     rlim_t sizeLimit = 0;          // a full disk, for root too
+    bool appendToo = false;        // an append is refused as well
 };
 
 void PrintTo(const Refusal& refusal, std::ostream* out) { *out << refusal.name; }
@@ -406,6 +493,25 @@ fs::path oldFile(const fs::path& file)
 {
     EXPECT_TRUE(tess::files::writeFileAtomically(file, "old\r\n"));
     return file;
+}
+
+fs::path namedPipe(const fs::path& path)
+{
+    EXPECT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    return path;
+}
+
+// A socket left in the folder by another program.
+fs::path socketAt(const fs::path& path)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    EXPECT_LT(path.string().size(), sizeof address.sun_path);
+    path.string().copy(address.sun_path, sizeof address.sun_path - 1);
+    EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ::close(fd);
+    return path;
 }
 
 const Refusal Refusals[] = {
@@ -460,6 +566,26 @@ const Refusal Refusals[] = {
          return program / "ORV.cfg";
      },
      "ce n'est pas un fichier ordinaire"},
+    // A pipe or a socket is not a file to replace, and a write would wait
+    // on a pipe for a reader that never comes.
+    {"NamedPipe",
+     [](const fs::path& program, const fs::path&) { return namedPipe(program / "ORV.cfg"); },
+     "ce n'est pas un fichier ordinaire", false, false, 0, true},
+    {"LinkToANamedPipe",
+     [](const fs::path& program, const fs::path& shared) {
+         fs::create_symlink(namedPipe(shared / "ORV.cfg"), program / "ORV.cfg");
+         return program / "ORV.cfg";
+     },
+     "ce n'est pas un fichier ordinaire", true, false, 0, true},
+    {"Socket",
+     [](const fs::path& program, const fs::path&) { return socketAt(program / "ORV.cfg"); },
+     "ce n'est pas un fichier ordinaire", false, false, 0, true},
+    {"LinkToASocket",
+     [](const fs::path& program, const fs::path& shared) {
+         fs::create_symlink(socketAt(shared / "ORV.cfg"), program / "ORV.cfg");
+         return program / "ORV.cfg";
+     },
+     "ce n'est pas un fichier ordinaire", true, false, 0, true},
 };
 
 class Refused : public Linked, public testing::WithParamInterface<std::tuple<Writer, Refusal>> {};
@@ -485,7 +611,16 @@ TEST_P(Refused, SaysWhyInFrenchAndChangesNothing)
         if (refusal.sizeLimit != 0) {
             ASSERT_TRUE(limit.emplace(refusal.sizeLimit).active());
         }
-        result = writer.write(file, std::string(100, 'x'));
+        auto written = std::async(std::launch::async, [&] { return writer.write(file, std::string(100, 'x')); });
+        if (written.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+            // A writer waiting for a pipe's reader: give it one so that the test ends.
+            const int reader = ::open(file.c_str(), O_RDONLY | O_NONBLOCK);
+            written.wait();
+            if (reader >= 0)
+                ::close(reader);
+            FAIL() << "the write waited on " << file;
+        }
+        result = written.get();
     }
     EXPECT_FALSE(result);
     EXPECT_NE(result.error.find(refusal.reason), std::string::npos) << result.error;
@@ -506,9 +641,9 @@ TEST_P(Refused, SaysWhyInFrenchAndChangesNothing)
 std::vector<std::tuple<Writer, Refusal>> refusedWrites()
 {
     std::vector<std::tuple<Writer, Refusal>> cases;
-    for (const Writer& writer : {Rewrite, Scratch, Temporary})
+    for (const Writer& writer : {Rewrite, Scratch, Temporary, Append})
         for (const Refusal& refusal : Refusals)
-            if (!(writer.filledByAnotherLibrary && refusal.sizeLimit != 0))
+            if (!(writer.filledByAnotherLibrary && refusal.sizeLimit != 0) && (!writer.appends || refusal.appendToo))
                 cases.emplace_back(writer, refusal);
     return cases;
 }
