@@ -132,11 +132,14 @@ private slots:
         QCOMPARE(desk.platform.pendingAnswerCount(), 0);
     }
 
-    // Reading the notes is no change: no copy pushes an older day out.
+    // Reading the notes is no change: no copy pushes an older day out. Nor
+    // is a note written back with its own bytes (a letter typed, then
+    // erased): the write finds the record unchanged before any copy.
     void readingTheNotesTakesNoCopy()
     {
         TestFolder folder;
-        folder.write("Notes.dat", record("Alpha", "un") + record("Bravo", ""));
+        const QByteArray notesBytes = record("Alpha", "un") + record("Bravo", "");
+        folder.write("Notes.dat", notesBytes);
         folder.write("Post-It.txt", ",\"un\"\r\n,\"\"\r\n,\"\"\r\n");
         Desk desk(folder);
         desk.start();
@@ -145,7 +148,16 @@ private slots:
         QVERIFY(notes);
         for (int row : {1, 0, 1})
             chooseNote(notes, row);
+        chooseNote(notes, 0);
+        auto* text = notes->findChild<QPlainTextEdit*>("TxtComments");
+        QVERIFY(text);
+        text->moveCursor(QTextCursor::End);
+        QTest::keyClick(text, Qt::Key_S);
+        QCOMPARE(text->toPlainText(), QStringLiteral("uns"));
+        QTest::keyClick(text, Qt::Key_Backspace);
+        chooseNote(notes, 1);
         QVERIFY(notes->close());
+        QCOMPARE(folder.read("Notes.dat"), notesBytes);
         QVERIFY(!folder.exists("Sauvegardes"));
     }
 
