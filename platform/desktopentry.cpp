@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <climits>
+
 namespace tess {
 
 namespace {
@@ -81,6 +83,10 @@ bool isSafeEntryName(const QString& name)
     if (name.trimmed().isEmpty() || name.size() > kMaxNameLength)
         return false;
     if (name.startsWith(QLatin1Char('.')))
+        return false;
+    // 200 characters may take up to 600 bytes on the disk, where a file
+    // name holds NAME_MAX bytes, ".desktop" included.
+    if (QFile::encodeName(name).size() + qsizetype(sizeof ".desktop" - 1) > NAME_MAX)
         return false;
     for (const QChar c : name) {
         if (c == QLatin1Char('/') || c.unicode() < 0x20 || c.unicode() == 0x7f)

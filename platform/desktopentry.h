@@ -16,7 +16,8 @@ QString xdgAutostartFolder();
 
 // True when `name` can be a file name of its own inside a folder: not
 // empty, no "/", no NUL or control character, not starting with "." (no
-// "..", no hidden file), at most 200 characters.
+// "..", no hidden file), at most 200 characters, and with ".desktop" no
+// longer in bytes than a file name may be.
 bool isSafeEntryName(const QString& name);
 
 // The text of a desktop entry starting entry.program with its arguments,
