@@ -1,5 +1,7 @@
 #include "calculators/biologie/clearance_core.h"
 
+#include "calculators/biologie/ckdepi_core.h"
+
 #include "common/numbers.h"
 
 #include <cmath>
@@ -81,6 +83,9 @@ ClearanceOutcome calculClairance(const ClearanceBoxes& boxes)
     outcome.clipboard = boxes.age + " ans " + "\n" + boxes.weight + " kgs" + "\n" + "Créatininémie = " +
                         boxes.creatMgPerL + " mg/litre" + "\n" + "Clairance de la créatinine = " +
                         outcome.result.text + " " + "ml / minute";
+    // The estimated filtration rate after the four lines, when it is shown.
+    const EgfrOutcome egfr = estimateEgfr(boxes);
+    if (egfr.status == EgfrOutcome::Status::Computed) outcome.clipboard += "\n" + egfr.clipboardLine;
     return outcome;
 }
 

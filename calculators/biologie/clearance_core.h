@@ -60,6 +60,10 @@ struct ClearanceBoxes {
     std::string creatMgPerL; // TxtC
     std::string creatUmolPerL; // TxtCm
     std::optional<Sex> sex;
+    // The box the creatinine was typed in; the other one holds the page's
+    // rounded conversion of it.
+    enum class Unit { MgPerL, UmolPerL };
+    Unit typedIn = Unit::UmolPerL;
 };
 
 struct ClearanceOutcome {

@@ -5,8 +5,9 @@
 //    of Dep.db), its coefficients and normal limits; tests can be added to
 //    the table and deleted from it.
 //  - Respiratory constants: a fixed reference page.
-//  - Creatinine clearance (Cockcroft and Gault): each complete computation
-//    is copied to the clipboard at once.
+//  - Creatinine clearance (Cockcroft and Gault), and beside it the filtration
+//    rate estimated by CKD-EPI 2021 with its KDIGO category: each complete
+//    computation is copied to the clipboard at once.
 // Closing copies nothing and shows the main window again.
 
 #include "services/database/depbase.h"
@@ -27,6 +28,10 @@ class QListWidget;
 class QMenuBar;
 class QRadioButton;
 class QWindow;
+
+namespace tess::biologie {
+struct EgfrOutcome;
+}  // namespace tess::biologie
 
 namespace tess {
 class ConstructionDifferee;
@@ -60,6 +65,7 @@ private:
     void createConversionPage();
     void createRespiratoryPage();
     void createClearancePage();
+    void createEgfrControls();
     void construitPagesCachees();
     void placeControls();
     void placeHiddenPages();
@@ -95,6 +101,8 @@ private:
     void TxtCm_Change();
     void cacheResultat();
     void CalculClairance();
+    void cacheDfg();
+    void afficheDfg(const tess::biologie::EgfrOutcome& dfg);
 
     tess::Platform& m_platform;
     tess::ShellServices& m_services;
@@ -159,6 +167,12 @@ private:
     QLabel* LblRes = nullptr;
     QLabel* LblCl = nullptr;
     QLabel* LblU = nullptr;
+    QLabel* LblDfgTitre = nullptr;  // "DFG estimé (CKD-EPI 2021) ="
+    QLabel* LblDfg = nullptr;       // its value
+    QLabel* LblDfgU = nullptr;      // its unit
+    QLabel* LblDfgMotif = nullptr;  // why no value is shown
+    QLabel* LblStadeTitre = nullptr;
+    QLabel* LblStade = nullptr;     // the KDIGO category
     LumenButton* Cmd0 = nullptr;
     QGroupBox* Frame4 = nullptr;
     QLabel* Label45 = nullptr;

@@ -1,9 +1,11 @@
-// FrmBio: the clearance page (Cockcroft and Gault). Each box converts the
-// creatinine into the other unit only while it is the active one; each
-// complete computation replaces the clipboard.
+// FrmBio: the clearance page (Cockcroft and Gault, and the filtration rate
+// by CKD-EPI 2021, which needs no weight). Each box converts the creatinine
+// into the other unit only while it is the active one; each complete
+// computation replaces the clipboard.
 
 #include "calculators/biologie/frmbio.h"
 
+#include "calculators/biologie/ckdepi_core.h"
 #include "calculators/biologie/clearance_core.h"
 #include "lumenkit/lumenbutton.h"
 #include "platform/platform.h"
@@ -34,6 +36,8 @@ void FrmBio::reinitialiseClairance(Remise origine)
     LblCl->hide();
     if (origine != Remise::Menu) LblCl->clear();
     LblU->hide();
+    cacheDfg();
+    for (QLabel* valeur : {LblDfg, LblDfgMotif, LblStade}) valeur->clear();
     for (QLineEdit* boite : {TxtA, TxtP, TxtC, TxtCm}) {
         const QSignalBlocker bloque(boite);
         boite->clear();
@@ -45,6 +49,32 @@ void FrmBio::cacheResultat()
 {
     LblCl->hide();
     LblU->hide();
+    cacheDfg();
+}
+
+void FrmBio::cacheDfg()
+{
+    for (QLabel* l : {LblDfg, LblDfgU, LblDfgMotif, LblStadeTitre, LblStade}) l->hide();
+}
+
+void FrmBio::afficheDfg(const tess::biologie::EgfrOutcome& dfg)
+{
+    using Status = tess::biologie::EgfrOutcome::Status;
+    cacheDfg();
+    switch (dfg.status) {
+    case Status::Incomplete:
+        return;
+    case Status::Minor:
+    case Status::Invalid:
+        LblDfgMotif->setText(QString::fromStdString(dfg.reason));
+        LblDfgMotif->show();
+        return;
+    case Status::Computed:
+        LblDfg->setText(QString::fromStdString(dfg.text));
+        LblStade->setText(QString::fromStdString(dfg.categoryText));
+        for (QLabel* l : {LblDfg, LblDfgU, LblStadeTitre, LblStade}) l->show();
+        return;
+    }
 }
 
 void FrmBio::TxtC_Change()
@@ -115,6 +145,8 @@ void FrmBio::CalculClairance()
     boites.creatUmolPerL = TxtCm->text().toStdString();
     if (OptH->isChecked()) boites.sex = tess::biologie::Sex::Homme;
     if (OptF->isChecked()) boites.sex = tess::biologie::Sex::Femme;
+    if (m_boiteActive == 3) boites.typedIn = tess::biologie::ClearanceBoxes::Unit::MgPerL;
+    afficheDfg(tess::biologie::estimateEgfr(boites));
 
     const tess::biologie::ClearanceOutcome issue = tess::biologie::calculClairance(boites);
     switch (issue.status) {

@@ -3,6 +3,7 @@
 // AdapteTaille), under a menu bar of two entries.
 
 #include "calculators/biologie/frmbio.h"
+#include "calculators/biologie/ckdepi_core.h"
 #include "calculators/biologie/volumespulmonaires.h"
 
 #include "lumenkit/lumenbutton.h"
@@ -80,8 +81,14 @@ constexpr Place kLabel45{240, 2100, 2760, 900};
 constexpr Place kLblRes{240, 3180, 3600, 420};
 constexpr Place kLblCl{3960, 3180, 1560, 420};
 constexpr Place kLblU{5640, 3180, 1560, 420};
-constexpr Place kCmd0{240, 3780, 1800, 450};
-constexpr Place kFrame4{240, 4380, 6720, 1380};
+constexpr Place kLblDfgTitre{240, 3660, 3600, 420};
+constexpr Place kLblDfg{3960, 3660, 1560, 420};
+constexpr Place kLblDfgU{5640, 3660, 1920, 420};
+constexpr Place kLblDfgMotif{3960, 3660, 4800, 780};  // over the category's row, hidden with it
+constexpr Place kLblStadeTitre{240, 4140, 3600, 360};
+constexpr Place kLblStade{3960, 4140, 4800, 360};
+constexpr Place kCmd0{7260, 4620, 1500, 450};
+constexpr Place kFrame4{240, 4560, 6720, 1380};
 
 const QColor kSarcelle(0, 128, 128);  // &H808000
 const QColor kJaune(255, 255, 0);
@@ -127,6 +134,8 @@ QLineEdit* saisie(QWidget* parent, const char* nom, const QString& nomAccessible
     return boite;
 }
 
+QString versQt(std::string_view texte) { return QString::fromUtf8(texte.data(), qsizetype(texte.size())); }
+
 void fondUni(QWidget* w, const QColor& couleur)
 {
     QPalette p = w->palette();
@@ -170,10 +179,10 @@ void FrmBio::construitPagesCachees()
     CmdFermer->raise();
     placeTabOrder();
     connectClearanceEvents();
-    {
-        QPalette p = LblRes->palette();
+    for (QLabel* titre : {LblRes, LblDfgTitre}) {
+        QPalette p = titre->palette();
         p.setColor(QPalette::Window, QColor(255, 255, 230));
-        LblRes->setPalette(p);
+        titre->setPalette(p);
     }
     FrameR->setVisible(m_page != Page::Conversion);
     for (QWidget* w : FrameR->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
@@ -338,6 +347,7 @@ void FrmBio::createClearancePage()
         LblCl->setFont(f);
     }
     LblU = etiquette(FrameCoc, "LblU", QStringLiteral("ml / minute"), Qt::black, true);
+    createEgfrControls();
     Cmd0 = tess::creeBoutonLegende(FrameCoc, "Cmd0", QStringLiteral("Réinitialiser"));
     Cmd0->setToolTip(QStringLiteral("Efface les données pour un nouveau calcul"));
 
@@ -354,6 +364,37 @@ void FrmBio::createClearancePage()
         label->setGeometry(tess::twips::rect(240, haut, 6240, 300));
         haut += 330;
     }
+}
+
+// The filtration rate by CKD-EPI 2021 under the clearance, in the same
+// look: heading, value, unit; the KDIGO category below; or, in their place,
+// why no value is shown.
+void FrmBio::createEgfrControls()
+{
+    const QString titre = versQt(tess::biologie::kEgfrTitle);
+    const QString unite = versQt(tess::biologie::kEgfrUnit);
+    LblDfgTitre = etiquette(FrameCoc, "LblDfgTitre", titre + QStringLiteral(" ="), Qt::black, true);
+    LblDfgTitre->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    LblDfgTitre->setAutoFillBackground(true);
+    LblDfg = etiquette(FrameCoc, "LblDfg", {}, QColor(128, 0, 0), true);
+    tess::annonceValeur(*LblDfg, titre, unite);
+    LblDfg->setAlignment(Qt::AlignCenter);
+    tess::rendTexteSelectionnable(*LblDfg, Qt::TextSelectableByMouse);
+    {
+        QFont f = LblDfg->font();
+        f.setPointSize(12);
+        LblDfg->setFont(f);
+    }
+    LblDfgU = etiquette(FrameCoc, "LblDfgU", unite, Qt::black, true);
+    LblDfgMotif = etiquette(FrameCoc, "LblDfgMotif", {});
+    tess::annonceValeur(*LblDfgMotif, titre);
+    LblDfgMotif->setWordWrap(true);
+    LblDfgMotif->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LblStadeTitre = etiquette(FrameCoc, "LblStadeTitre", QStringLiteral("Stade KDIGO :"), Qt::black, true);
+    LblStadeTitre->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    LblStade = etiquette(FrameCoc, "LblStade", {}, QColor(128, 0, 0), true);
+    tess::annonceValeur(*LblStade, QStringLiteral("Stade KDIGO"));
+    for (QWidget* w : {LblDfg, LblDfgU, LblDfgMotif, LblStadeTitre, LblStade}) w->hide();
 }
 
 void FrmBio::placeControls()
@@ -417,6 +458,12 @@ void FrmBio::placeHiddenPages()
     placer(LblRes, kLblRes);
     placer(LblCl, kLblCl);
     placer(LblU, kLblU);
+    placer(LblDfgTitre, kLblDfgTitre);
+    placer(LblDfg, kLblDfg);
+    placer(LblDfgU, kLblDfgU);
+    placer(LblDfgMotif, kLblDfgMotif);
+    placer(LblStadeTitre, kLblStadeTitre);
+    placer(LblStade, kLblStade);
     placer(Cmd0, kCmd0);
     placer(Frame4, kFrame4);
 }

@@ -69,11 +69,14 @@ INSTANTIATE_TEST_SUITE_P(
                     ClearanceCase{"decimal_age_and_weight", Sex::Femme, "45,5", "62,3", "8", "70,80", "86,48"}),
     [](const testing::TestParamInfo<ClearanceCase>& info) { return std::string(info.param.name); });
 
+// Four lines with line feeds, then the estimated filtration rate (here from
+// the µmol/l box: 88,50 µmol/l).
 TEST(Clearance, ClipboardHoldsFourLinesWithLineFeeds)
 {
     const ClearanceOutcome o = calculClairance(ClearanceBoxes{"60", "70", "10", "88,50", Sex::Homme});
     EXPECT_EQ(o.clipboard,
-              "60 ans \n70 kgs\nCréatininémie = 10 mg/litre\nClairance de la créatinine = 78,46 ml / minute");
+              "60 ans \n70 kgs\nCréatininémie = 10 mg/litre\nClairance de la créatinine = 78,46 ml / minute\n"
+              "DFG estimé (CKD-EPI 2021) = 86,0 ml/min/1,73 m², stade KDIGO G2");
 }
 
 struct IncompleteCase {

@@ -81,6 +81,8 @@ private slots:
     void clairanceVirguleEnPremier();
     void clairanceSexeEnDernier();
     void clairanceReinitialiser();
+    void dfgSansPoids();
+    void dfgMineur();
     void fermetureNeCopieRien();
     void baseDefaillante_data();
     void baseDefaillante();
@@ -634,8 +636,8 @@ void FrmBioTest::clairance()
     QVERIFY(c<QWidget>("LblU")->isVisible());
     QVERIFY(c<QWidget>("Cmd0")->isVisible());
     QVERIFY(m_platform->messages().empty());
-    QVERIFY(m_platform->clipboardText().endsWith(QStringLiteral("Clairance de la créatinine = ") + resultat +
-                                                 QStringLiteral(" ml / minute")));
+    QCOMPARE(m_platform->clipboardText().split(QLatin1Char('\n')).value(3),
+             QStringLiteral("Clairance de la créatinine = ") + resultat + QStringLiteral(" ml / minute"));
 }
 
 void FrmBioTest::clairancePresssePapier()
@@ -648,12 +650,16 @@ void FrmBioTest::clairancePresssePapier()
     tape("TxtP", "70");
     QVERIFY(m_platform->clipboardHistory().isEmpty());
     tape("TxtC", "10");
-    QCOMPARE(m_platform->clipboardText(),
+    // The four lines of the clearance byte for byte, then the filtration rate.
+    const QStringList lignes = m_platform->clipboardText().split(QLatin1Char('\n'));
+    QCOMPARE(lignes.size(), 5);
+    QCOMPARE(lignes.mid(0, 4).join(QLatin1Char('\n')),
              QStringLiteral("60 ans \n70 kgs\nCréatininémie = 10 mg/litre\nClairance de la créatinine = 78,46 ml / "
                             "minute"));
+    QCOMPARE(lignes[4], QStringLiteral("DFG estimé (CKD-EPI 2021) = 86,2 ml/min/1,73 m², stade KDIGO G2"));
     // Every complete computation copies: here at "1" then at "10".
     QCOMPARE(m_platform->clipboardHistory().size(), 2);
-    QVERIFY(m_platform->clipboardHistory().front().endsWith("= 784,63 ml / minute"));
+    QVERIFY(m_platform->clipboardHistory().front().split(QLatin1Char('\n')).value(3).endsWith("= 784,63 ml / minute"));
 }
 
 void FrmBioTest::clairanceCreatinineNulle()
@@ -717,7 +723,8 @@ void FrmBioTest::clairanceReinitialiser()
     QVERIFY(!c<QRadioButton>("OptF")->isChecked());
     for (const char* nom : {"TxtA", "TxtP", "TxtC", "TxtCm"}) QVERIFY(boite(nom)->text().isEmpty());
     QVERIFY(texte("LblCl").isEmpty());
-    for (const char* nom : {"LblCl", "LblU", "Cmd0"}) QVERIFY(!c<QWidget>(nom)->isVisible());
+    for (const char* nom : {"LblCl", "LblU", "Cmd0", "LblDfg", "LblDfgU", "LblStade", "LblDfgMotif"})
+        QVERIFY2(!c<QWidget>(nom)->isVisible(), nom);
 
     // Leaving the page by the menu resets it too.
     c<QRadioButton>("OptH")->click();
@@ -728,7 +735,74 @@ void FrmBioTest::clairanceReinitialiser()
     menu(kCoc);
     for (const char* nom : {"TxtA", "TxtP", "TxtC", "TxtCm"}) QVERIFY(boite(nom)->text().isEmpty());
     QVERIFY(!c<QWidget>("LblCl")->isVisible());
+    QVERIFY(!c<QWidget>("LblDfg")->isVisible());
     QVERIFY(!c<QRadioButton>("OptH")->isChecked());
+}
+
+// The filtration rate needs no weight: it shows, and a screen reader reads
+// it, as soon as the sex, the age and the creatinine are there; nothing is
+// copied until the clearance is computed too.
+void FrmBioTest::dfgSansPoids()
+{
+    base({kCreatinine});
+    QVERIFY(ouvrir());
+    menu(kCoc);
+    c<QRadioButton>("OptH")->click();
+    tape("TxtA", "50");
+    QVERIFY(!c<QWidget>("LblDfg")->isVisible());
+    tape("TxtCm", "88,4");
+    QCOMPARE(texte("LblDfgTitre"), QStringLiteral("DFG estimé (CKD-EPI 2021) ="));
+    QCOMPARE(texte("LblDfg"), QStringLiteral("91,7"));
+    QCOMPARE(texte("LblDfgU"), QStringLiteral("ml/min/1,73 m²"));
+    QCOMPARE(texte("LblStade"), QStringLiteral("G1 (DFG normal ou élevé)"));
+    for (const char* nom : {"LblDfg", "LblDfgU", "LblStadeTitre", "LblStade"})
+        QVERIFY2(c<QWidget>(nom)->isVisible(), nom);
+    QVERIFY(!c<QWidget>("LblDfgMotif")->isVisible());
+    QVERIFY(!c<QWidget>("LblCl")->isVisible());
+    QCOMPARE(QAccessible::queryAccessibleInterface(c<QWidget>("LblDfg"))->text(QAccessible::Name),
+             QStringLiteral("DFG estimé (CKD-EPI 2021) : 91,7 ml/min/1,73 m²"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(c<QWidget>("LblStade"))->text(QAccessible::Name),
+             QStringLiteral("Stade KDIGO : G1 (DFG normal ou élevé)"));
+    QVERIFY(m_platform->clipboardHistory().isEmpty());
+    QVERIFY(m_platform->messages().empty());
+
+    // The sex changes the figure at once; a creatinine box entered anew
+    // takes it away with the value it came from.
+    c<QRadioButton>("OptF")->click();
+    QCOMPARE(texte("LblDfg"), QStringLiteral("68,6"));
+    QCOMPARE(texte("LblStade"), QStringLiteral("G2 (DFG légèrement diminué)"));
+    entre("TxtC");
+    QVERIFY(!c<QWidget>("LblDfg")->isVisible());
+    QVERIFY(!c<QWidget>("LblStade")->isVisible());
+}
+
+// Under 18 the page shows why there is no figure, a screen reader reads the
+// reason, and the clipboard keeps the clearance's four lines alone.
+void FrmBioTest::dfgMineur()
+{
+    base({kCreatinine});
+    QVERIFY(ouvrir());
+    menu(kCoc);
+    c<QRadioButton>("OptH")->click();
+    tape("TxtA", "17");
+    tape("TxtP", "60");
+    tape("TxtC", "10");
+    QCOMPARE(texte("LblCl"), QStringLiteral("103,40"));
+    for (const char* nom : {"LblDfg", "LblDfgU", "LblStadeTitre", "LblStade"})
+        QVERIFY2(!c<QWidget>(nom)->isVisible(), nom);
+    QVERIFY(c<QWidget>("LblDfgMotif")->isVisible());
+    QCOMPARE(texte("LblDfgMotif"), QStringLiteral("non calculé avant 18 ans (équation de l'adulte)"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(c<QWidget>("LblDfgMotif"))->text(QAccessible::Name),
+             QStringLiteral("DFG estimé (CKD-EPI 2021) : non calculé avant 18 ans (équation de l'adulte)"));
+    QCOMPARE(m_platform->clipboardText(),
+             QStringLiteral("17 ans \n60 kgs\nCréatininémie = 10 mg/litre\nClairance de la créatinine = 103,40 ml / "
+                            "minute"));
+    // At 18 the figure comes, and its line after the four.
+    tape("TxtA", "18");
+    QVERIFY(!c<QWidget>("LblDfgMotif")->isVisible());
+    QCOMPARE(texte("LblDfg"), QStringLiteral("111,9"));
+    QVERIFY(m_platform->clipboardText().endsWith(QStringLiteral("\nDFG estimé (CKD-EPI 2021) = 111,9 ml/min/1,73 m², "
+                                                                "stade KDIGO G1")));
 }
 
 void FrmBioTest::fermetureNeCopieRien()
