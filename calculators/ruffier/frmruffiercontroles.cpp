@@ -179,9 +179,9 @@ void frmRuffier::createControls()
     for (int i = 0; i < 3; ++i) {
         LblLigne[i] = etiquette(m_panneau, nomsLigne[i], legendes[i]);
         police(LblLigne[i], 0);
-        CmdP[i] = bouton(m_panneau, nomsBouton[i], QStringLiteral("P%1").arg(i + 1),
-                         QStringLiteral("P%1 : pouls compté sur 15 secondes, %2").arg(i + 1).arg(legendes[i]));
-        CmdP[i]->setToolTip(CmdP[i]->accessibleName());
+        const QString role = QStringLiteral("P%1 : pouls compté sur 15 secondes, %2").arg(i + 1).arg(legendes[i]);
+        CmdP[i] = bouton(m_panneau, nomsBouton[i], QStringLiteral("P%1").arg(i + 1), role);
+        CmdP[i]->setToolTip(role);
         LblCompte[i] = valeur(m_panneau, nomsCompte[i], {},
                               QStringLiteral("Pouls sur 15 secondes, %1").arg(legendes[i]));
         auto* curseur = new QScrollBar(Qt::Horizontal, m_panneau);

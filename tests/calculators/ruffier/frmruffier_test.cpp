@@ -87,6 +87,9 @@ void FrmRuffierTest::ouverture()
     QCOMPARE(t("LblRP3"), QStringLiteral(" 80"));
     QCOMPARE(t("LblRufDic"), QStringLiteral("Indice RD"));
     QCOMPARE(t("lblcomm"), QStringLiteral("Catégorie"));
+    // Before any result the label shows its field's name: read once.
+    QCOMPARE(QAccessible::queryAccessibleInterface(c<QWidget>("lblcomm"))->text(QAccessible::Name),
+             QStringLiteral("Catégorie"));
     QVERIFY(t("Lbl1").isEmpty());
     // The chronometer is built just after the window first shows, hidden.
     QTRY_VERIFY(c<QWidget>("PctRD"));
@@ -416,6 +419,12 @@ void FrmRuffierTest::bullesSelonOption()
     QCOMPARE(c<QWidget>("cmdClose")->toolTip(),
              actives ? QStringLiteral("Ferme, et copie les résultats dans le presse-papier") : QString());
     QVERIFY(c<QWidget>("TxtResult")->toolTip().isEmpty());
+    // The pulse buttons say what they take, whatever the option and whatever
+    // a screen reader reads of them (their caption).
+    const QString bulles[] = {QStringLiteral("P1 : pouls compté sur 15 secondes, au repos"),
+                              QStringLiteral("P2 : pouls compté sur 15 secondes, après 30 flexions"),
+                              QStringLiteral("P3 : pouls compté sur 15 secondes, après 1 minute")};
+    for (int i = 0; i < 3; ++i) QCOMPARE(c<QWidget>(QStringLiteral("CmdP%1").arg(i + 1))->toolTip(), bulles[i]);
 }
 
 void FrmRuffierTest::clavier()

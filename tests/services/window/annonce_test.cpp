@@ -43,6 +43,20 @@ private slots:
         QCOMPARE(nom(label), QStringLiteral("Clairance"));
     }
 
+    // Before any result a label may show its field's name ("Catégorie"):
+    // read once, without the unit, as it is shown.
+    void valeurQuiMontreSonChamp()
+    {
+        QWidget fenetre;
+        auto* label = new QLabel(QStringLiteral("Catégorie"), &fenetre);
+        tess::annonceValeur(*label, QStringLiteral("Catégorie"), QStringLiteral("points"));
+        QCOMPARE(nom(label), QStringLiteral("Catégorie"));
+        label->setText(QStringLiteral("Bon"));
+        QCOMPARE(nom(label), QStringLiteral("Catégorie : Bon points"));
+        label->setText(QStringLiteral("<b>Catégorie</b>"));
+        QCOMPARE(nom(label), QStringLiteral("Catégorie"));
+    }
+
     void boutonLuParSaLegende()
     {
         QWidget fenetre;
