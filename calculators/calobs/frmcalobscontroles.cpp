@@ -161,8 +161,12 @@ void FrmCalObs::createControls()
     tess::annonceCalendrier(*Calendar);
     LblDDR->setBuddy(Calendar);
 
-    CmdAv = creeBoutonMois(this, "CmdAv", QStringLiteral("<<"), QStringLiteral("Mois précédent"));
-    CmdAp = creeBoutonMois(this, "CmdAp", QStringLiteral(">>"), QStringLiteral("Mois suivant"));
+    // Named apart from the calendar's own arrows, which show a month and
+    // choose no day.
+    CmdAv = creeBoutonMois(this, "CmdAv", QStringLiteral("<<"),
+                           QStringLiteral("Aller au premier jour du mois précédent"));
+    CmdAp = creeBoutonMois(this, "CmdAp", QStringLiteral(">>"),
+                           QStringLiteral("Aller au premier jour du mois suivant"));
 
     CmdCalend = new tess::calobs::BoutonBlanc(QStringLiteral("&Calendrier"), this);
     CmdCalend->setObjectName(QStringLiteral("CmdCalend"));

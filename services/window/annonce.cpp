@@ -92,8 +92,8 @@ void annonceBouton(QWidget& bouton, const QString& role)
 void annonceCalendrier(QCalendarWidget& calendrier)
 {
     const std::pair<const char*, QString> fleches[] = {
-        {"qt_calendar_prevmonth", QStringLiteral("Mois précédent")},
-        {"qt_calendar_nextmonth", QStringLiteral("Mois suivant")},
+        {"qt_calendar_prevmonth", QStringLiteral("Afficher le mois précédent")},
+        {"qt_calendar_nextmonth", QStringLiteral("Afficher le mois suivant")},
     };
     for (const auto& [nom, sens] : fleches)
         if (auto* fleche = calendrier.findChild<QWidget*>(QLatin1String(nom))) {

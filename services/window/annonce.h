@@ -22,7 +22,9 @@ void annonceValeur(QWidget& valeur, const QString& champ, const QString& unite =
 void annonceBouton(QWidget& bouton, const QString& role);
 
 // The month arrows of a calendar, pictures without a tip of their own, are
-// read "Mois précédent" and "Mois suivant" (and shown so as their tip).
+// read "Afficher le mois précédent" and "Afficher le mois suivant" (and
+// shown so as their tip): they change the month shown, not the day chosen,
+// and a window's own month buttons that do more are named apart.
 void annonceCalendrier(QCalendarWidget& calendrier);
 
 }  // namespace tess

@@ -15,6 +15,7 @@
 #include "services/window/effetrelief.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDialog>
@@ -96,6 +97,7 @@ private slots:
     void boutonsSelonFocusEtPression();
     void dateInverseeSousLaSouris();
     void controlesAccessiblesAuClavier();
+    void boutonsDeMoisNommesParCeQuIlsFont();
 
 private:
     static bool activer(QWidget* fenetre);
@@ -576,6 +578,31 @@ void FrmCalObsTest::controlesAccessiblesAuClavier()
         const auto* bouton = qobject_cast<QPushButton*>(w);
         QVERIFY2(!w->accessibleName().isEmpty() || (bouton && !bouton->text().isEmpty()), nom);
     }
+}
+
+// "<<" and ">>" choose day 1 of the next month; the calendar's own arrows
+// only show another month: a screen reader hears four different acts.
+void FrmCalObsTest::boutonsDeMoisNommesParCeQuIlsFont()
+{
+    QVERIFY(ouvrir());
+    const auto lu = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); };
+    QWidget* flecheAv = calendrier()->findChild<QWidget*>(QStringLiteral("qt_calendar_prevmonth"));
+    QWidget* flecheAp = calendrier()->findChild<QWidget*>(QStringLiteral("qt_calendar_nextmonth"));
+    QVERIFY(flecheAv && flecheAp);
+    QCOMPARE(lu(controle<QWidget>("CmdAv")), QStringLiteral("Aller au premier jour du mois précédent"));
+    QCOMPARE(lu(controle<QWidget>("CmdAp")), QStringLiteral("Aller au premier jour du mois suivant"));
+    QCOMPARE(lu(flecheAv), QStringLiteral("Afficher le mois précédent"));
+    QCOMPARE(lu(flecheAp), QStringLiteral("Afficher le mois suivant"));
+    QCOMPARE(flecheAv->toolTip(), lu(flecheAv));
+
+    // Each does what it says.
+    const QDate choisie = calendrier()->selectedDate();
+    QTest::mouseClick(flecheAv, Qt::LeftButton);
+    QCOMPARE(calendrier()->selectedDate(), choisie);
+    QCOMPARE(QDate(calendrier()->yearShown(), calendrier()->monthShown(), 1),
+             QDate(choisie.year(), choisie.month(), 1).addMonths(-1));
+    emit controle<LumenButton>("CmdAp")->Click();
+    QCOMPARE(calendrier()->selectedDate(), QDate(choisie.year(), choisie.month(), 1).addMonths(1));
 }
 
 TESS_MAIN_ECRAN_1024(FrmCalObsTest)
