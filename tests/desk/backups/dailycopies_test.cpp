@@ -169,6 +169,32 @@ TEST(DailyCopy, ThirtyOneDaysGiveThirtyCopies)
     EXPECT_EQ(folder.read("Sauvegardes/2026-12-20/Notes.dat"), record("Jour 30", ""));
 }
 
+// A clock set back (corrected, or a laptop back from travel): copies for 1
+// to 30 December, then a change on 20 November. Today's copies, the day's
+// and a restore's undo copy, are never the ones pruned.
+TEST(DailyCopy, TodaysCopiesStayWhenTheClockWasSetBack)
+{
+    ProgramFolder folder;
+    for (unsigned d = 1; d <= 30; ++d)
+        folder.write(fs::path(FolderName) / CopyId{on(2026, 12, d)}.folderName() / "Notes.dat",
+                     record("Décembre " + std::to_string(d), ""));
+    folder.write("Notes.dat", record("Novembre", ""));
+    const year_month_day today = on(2026, 11, 20);
+
+    ASSERT_TRUE(takeDailyCopy(folder.path(), today));
+    EXPECT_EQ(folder.read("Sauvegardes/2026-11-20/Notes.dat"), record("Novembre", ""));
+    EXPECT_EQ(listCopies(folder.path()).size(), DaysKept);
+    EXPECT_FALSE(fs::exists(folder.path() / FolderName / "2026-12-01"));  // the oldest other day went
+
+    const RestoreResult restored = restoreCopy(folder.path(), CopyId{on(2026, 12, 30)}, today);
+    ASSERT_EQ(restored.status, RestoreResult::Status::Restored) << restored.error;
+    EXPECT_EQ(restored.savedAs, (CopyId{today, 2}));
+    EXPECT_EQ(folder.read("Sauvegardes/2026-11-20/Notes.dat"), record("Novembre", ""));
+    EXPECT_EQ(folder.read("Sauvegardes/2026-11-20.2/Notes.dat"), record("Novembre", ""));
+    EXPECT_EQ(folder.read("Notes.dat"), record("Décembre 30", ""));
+    EXPECT_EQ(listCopies(folder.path()).size(), DaysKept + 1);  // two copies of today
+}
+
 TEST(DailyCopy, ACopyCutShortIsNeverListedAndGoesWhenStale)
 {
     ProgramFolder folder;
