@@ -17,6 +17,7 @@ inline constexpr ColorRef kPageLdl = 0x00C0FFFF;
 inline constexpr ColorRef kPageFramingham = 0x00AD7E30;
 inline constexpr ColorRef kPageInsuffisance = 0x00808000;
 inline constexpr ColorRef kPageHta = 0x005A7896;
+inline constexpr ColorRef kPageScore2 = 0x00F0E6DC;  // pale blue-grey
 inline constexpr ColorRef kBlanc = 0x00FFFFFF;
 inline constexpr ColorRef kNoir = 0x00000000;
 inline constexpr ColorRef kJaunePale = 0x00C0FFFF;

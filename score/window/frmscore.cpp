@@ -12,6 +12,7 @@
 #include "score/window/pagehta.h"
 #include "score/window/pageinsuffisance.h"
 #include "score/window/pageldl.h"
+#include "score/window/pagescore2.h"
 #include "score/window/supportfocus.h"
 
 #include <QCloseEvent>
@@ -28,16 +29,17 @@ namespace {
 
 struct Onglet {
     const char* titre;
-    int coupure;  // where the caption goes on its second line in the strip
+    int coupure;  // where the caption goes on its second line in the strip (-1: one line)
 };
 
 // Four captions on one line would make the window twice as wide as its
 // pages: the strip shows each on two lines, and screen readers and tooltips
 // give the caption whole.
-constexpr std::array<Onglet, 4> kOnglets{{{"Facteurs de risque et LDL-C", 18},
+constexpr std::array<Onglet, 5> kOnglets{{{"Facteurs de risque et LDL-C", 18},
                                           {"Score de Framingham", 8},
                                           {"Risque d' insuffisance cardiaque", 22},
-                                          {"Risque CV et HTA", 9}}};
+                                          {"Risque CV et HTA", 9},
+                                          {"SCORE2", -1}}};
 
 std::optional<std::string> lisFichier(const Platform& platform, const char* nom)
 {
@@ -73,7 +75,7 @@ void FrmScore::createControls()
     for (std::size_t i = 0; i < kOnglets.size(); ++i) {
         const QString titre = QString::fromUtf8(kOnglets[i].titre);
         QString deuxLignes = titre;
-        deuxLignes[kOnglets[i].coupure] = QLatin1Char('\n');
+        if (kOnglets[i].coupure >= 0) deuxLignes[kOnglets[i].coupure] = QLatin1Char('\n');
         const int index = Tbs->addTab(deuxLignes);
         Tbs->setTabToolTip(index, titre);
         Tbs->setAccessibleTabName(index, titre);
@@ -124,6 +126,7 @@ PageLdl* FrmScore::pageLdl() { return static_cast<PageLdl*>(Frame(0)); }
 PageFramingham* FrmScore::pageFramingham() { return static_cast<PageFramingham*>(Frame(1)); }
 PageInsuffisance* FrmScore::pageInsuffisance() { return static_cast<PageInsuffisance*>(Frame(2)); }
 PageHta* FrmScore::pageHta() { return static_cast<PageHta*>(Frame(3)); }
+PageScore2* FrmScore::pageScore2() { return static_cast<PageScore2*>(Frame(4)); }
 
 PageScore* FrmScore::creePage(int index)
 {
@@ -133,7 +136,8 @@ PageScore* FrmScore::creePage(int index)
     case 0: page = new PageLdl(services, this); break;
     case 1: page = new PageFramingham(services, this); break;
     case 2: page = new PageInsuffisance(services, this); break;
-    default: page = new PageHta(services, this); break;
+    case 3: page = new PageHta(services, this); break;
+    default: page = new PageScore2(services, this); break;
     }
     page->hide();
     return page;

@@ -1,7 +1,7 @@
 #pragma once
-// FrmScore, the window of the risk-score program: a tab strip over four
+// FrmScore, the window of the risk-score program: a tab strip over five
 // pages (LDL-C targets, Framingham score, heart-failure risk, hypertension
-// risk). The tab to open comes from score.ini; at closing, the report of
+// risk, and the ESC 2021 risk SCORE2). The tab to open comes from score.ini; at closing, the report of
 // the tab in front goes to the clipboard and the notice FrmMessage says so
 // unless Mess.cfg turned it off.
 
@@ -23,6 +23,7 @@ class PageFramingham;
 class PageHta;
 class PageInsuffisance;
 class PageLdl;
+class PageScore2;
 class PageScore;
 class SupportFocus;
 
@@ -40,7 +41,7 @@ public:
     FrmMessage* notice() const;
 
     QTabBar* Tbs = nullptr;
-    // The pages, Frame(0) to Frame(3). Only the page in front is built at
+    // The pages, Frame(0) to Frame(4). Only the page in front is built at
     // start-up; each other page is built the first time it is chosen or
     // asked for, so that the window appears sooner and a page never seen
     // costs nothing.
@@ -50,6 +51,7 @@ public:
     PageFramingham* pageFramingham();
     PageInsuffisance* pageInsuffisance();
     PageHta* pageHta();
+    PageScore2* pageScore2();
     SupportFocus& supportFocus() const { return *m_focus; }
 
 protected:
@@ -70,7 +72,7 @@ private:
 
     Platform& m_platform;
     SupportFocus* m_focus = nullptr;
-    std::array<PageScore*, 4> m_frames{};
+    std::array<PageScore*, 5> m_frames{};
     int m_ongletCourant = 1;
     bool m_noticeDesactivee = false;
     bool m_rapportFait = false;

@@ -1,5 +1,5 @@
 #pragma once
-// What the window needs of each of its four pages: a panel with its own
+// What the window needs of each of its five pages: a panel with its own
 // background, the services the pages share, and the report of the page
 // when the window closes with it in front.
 
