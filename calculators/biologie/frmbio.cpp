@@ -5,23 +5,21 @@
 #include "lumenkit/lumenbutton.h"
 #include "platform/platform.h"
 #include "services/database/depdbmodule.h"
-#include "services/window/adaptetaille.h"
 #include "services/window/constructiondifferee.h"
 #include "services/window/shellservices.h"
 #include "services/window/controlescalcul.h"
+#include "services/window/fenetrecommune.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QCollator>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QRadioButton>
-#include <QScreen>
 #include <QWindow>
 
 using tess::MessageAnswer;
@@ -79,9 +77,8 @@ FrmBio::FrmBio(tess::Platform& platform, tess::ShellServices& services, QWidget*
       m_platform(platform),
       m_services(services)
 {
-    setObjectName(QStringLiteral("FrmBio"));
-    setWindowTitle(QStringLiteral("     Conversion des paramètres biologiques"));
-    setAttribute(Qt::WA_DeleteOnClose);
+    tess::prepareCalculatrice(*this, "FrmBio", QStringLiteral("     Conversion des paramètres biologiques"),
+                              tess::FondFenetre::Qt);
 
     createControls();
     placeControls();
@@ -107,6 +104,8 @@ void FrmBio::connectEvents()
     connect(CmdFermer, &LumenButton::Click, this, &QWidget::close);
     connect(m_menu, &QMenuBar::triggered, this, &FrmBio::Menu_Click);
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &FrmBio::fenetreActiveChangee);
+    tess::installeTouchesFenetre(*this, m_platform,
+                                 [this] { return m_page == Page::Clairance ? kAideClairance : kAideConversion; });
 }
 
 void FrmBio::connectClearanceEvents()
@@ -134,13 +133,9 @@ void FrmBio::Form_Load()
 {
     m_base = tess::depdb::open(m_platform, m_platform.programFile(QLatin1String(tess::depdb::kFileName)));
     chargeListe();
-    if (m_services.settings().ReducedSize == 0) {
-        tess::AdapteTaille(*this, m_services.scalingFactors());
-        m_echelle = m_services.scalingFactors();
-    }
-    setFixedSize(size());
+    m_echelle = tess::fixeTailleOuverture(*this, m_services);
     affichePage(Page::Conversion);
-    if (const QScreen* ecran = screen()) move(ecran->availableGeometry().center() - rect().center());
+    tess::centreSurEcran(*this);
 }
 
 // ---- Conversion page -------------------------------------------------------------
@@ -436,23 +431,8 @@ void FrmBio::Form_Activate() { reinitialiseClairance(Remise::Activation); }
 void FrmBio::closeEvent(QCloseEvent* event)
 {
     // Nothing copied: the clearance page copies each result as it comes.
-    setWindowState(windowState() | Qt::WindowMinimized);
-    if (m_services.isMainWindowNormal()) m_services.showMainWindow();
+    tess::quitteCalculatrice(*this, m_services);
     event->accept();  // never refused; WA_DeleteOnClose destroys the window
-}
-
-void FrmBio::keyPressEvent(QKeyEvent* event)
-{
-    if (event->modifiers() == Qt::NoModifier && event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    if (event->modifiers() == Qt::NoModifier && event->key() == Qt::Key_F1) {
-        m_platform.showHelpTopic(QStringLiteral("Aide_Orvane"),
-                                 m_page == Page::Clairance ? kAideClairance : kAideConversion);
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 bool FrmBio::eventFilter(QObject* watched, QEvent* event)

@@ -10,27 +10,25 @@
 #include "lumenkit/lumenbutton.h"
 #include "platform/platform.h"
 #include "platform/stdconversions.h"
-#include "services/window/adaptetaille.h"
 #include "services/window/constructiondifferee.h"
 #include "services/window/effetrelief.h"
 #include "services/window/ombrecontrole.h"
 #include "services/window/optionbulles.h"
 #include "services/window/shellservices.h"
 #include "services/window/controlescalcul.h"
+#include "services/window/fenetrecommune.h"
 
 #include <QCalendarWidget>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QWindow>
 
 using tess::calobs::TextesCalendrier;
@@ -77,10 +75,8 @@ FrmCalObs::FrmCalObs(tess::Platform& platform, tess::ShellServices& services, QW
       m_platform(platform),
       m_services(services)
 {
-    setObjectName(QStringLiteral("FrmCalObs"));
-    setWindowTitle(QStringLiteral("  Calendrier Obstétrical"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setAttribute(Qt::WA_OpaquePaintEvent);  // paintEvent covers every pixel: no background first
+    tess::prepareCalculatrice(*this, "FrmCalObs", QStringLiteral("  Calendrier Obstétrical"),
+                              tess::FondFenetre::PeintParLaFenetre);
     setMouseTracking(true);
 
     createControls();
@@ -111,6 +107,7 @@ void FrmCalObs::connectEvents()
     }
     TxtDate->installEventFilter(this);
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &FrmCalObs::fenetreActiveChangee);
+    tess::installeTouchesFenetre(*this, m_platform);  // Escape only: no help topic
 }
 
 void FrmCalObs::Form_Load()
@@ -125,11 +122,7 @@ void FrmCalObs::Form_Load()
     CmdAv->setBackColor(Lumenkit::fromQColor(fond.color(QPalette::Window)));
     CmdAp->setBackColor(Lumenkit::fromQColor(fond.color(QPalette::Window)));
 
-    if (settings.ReducedSize == 0) {
-        tess::AdapteTaille(*this, m_services.scalingFactors());
-        m_echelle = m_services.scalingFactors();
-    }
-    setFixedSize(size());
+    m_echelle = tess::fixeTailleOuverture(*this, m_services);
     if (tess::isOn(settings.GradientBackground)) {
         m_fondDegrade = tess::peindreFondDegrade(size());
         // The command labels sit near the black end of the gradient.
@@ -150,7 +143,7 @@ void FrmCalObs::Form_Load()
     tess::appliqueOptionBulles(*this, tess::isOn(settings.TooltipsOn));
     afficheChoix(true);
 
-    if (const QScreen* ecran = screen()) move(ecran->availableGeometry().center() - rect().center());
+    tess::centreSurEcran(*this);
 }
 
 // ---- Display states ----------------------------------------------------------
@@ -311,18 +304,8 @@ void FrmCalObs::LblCom_Click(int index)
 void FrmCalObs::closeEvent(QCloseEvent* event)
 {
     m_platform.setClipboardText(versQt(tess::calobs::textePressePapier(textesAffiches())));
-    setWindowState(windowState() | Qt::WindowMinimized);
-    if (m_services.isMainWindowNormal()) m_services.showMainWindow();
+    tess::quitteCalculatrice(*this, m_services);
     event->accept();  // never refused; WA_DeleteOnClose destroys the window
-}
-
-void FrmCalObs::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void FrmCalObs::paintEvent(QPaintEvent*)

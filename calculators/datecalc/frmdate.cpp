@@ -6,24 +6,21 @@
 #include "lumenkit/lumenbutton.h"
 #include "platform/platform.h"
 #include "platform/stdconversions.h"
-#include "services/window/adaptetaille.h"
 #include "services/window/constructiondifferee.h"
 #include "services/window/controlescalcul.h"
+#include "services/window/fenetrecommune.h"
 #include "services/window/shellservices.h"
 
 #include <QCalendarWidget>
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QWindow>
 
 namespace {
 
-const QString kLivreAide = QStringLiteral("Aide_Orvane");
 const QColor kFond(0x57, 0x44, 0x35);     // &H354457
 const QColor kOr(0xC0, 0xC0, 0x00);       // &H00C0C0
 const QString kFormatDate = QStringLiteral("dd/MM/yyyy");
@@ -56,10 +53,8 @@ FrmDate::FrmDate(tess::Platform& platform, tess::ShellServices& services, QWidge
       m_platform(platform),
       m_services(services)
 {
-    setObjectName(QStringLiteral("FrmDate"));
-    setWindowTitle(QStringLiteral("   Calcul de dates..."));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setAttribute(Qt::WA_OpaquePaintEvent);  // paintEvent covers every pixel: no background first
+    tess::prepareCalculatrice(*this, "FrmDate", QStringLiteral("   Calcul de dates..."),
+                              tess::FondFenetre::PeintParLaFenetre);
 
     createControls();
     m_calendriers = new tess::ConstructionDifferee(*this, [this] { creeCalendriers(); });
@@ -82,6 +77,7 @@ void FrmDate::connectEvents()
     connect(CmdIni, &LumenButton::Click, this, &FrmDate::CmdIni_Click);
     connect(CmdFerme, &LumenButton::Click, this, &QWidget::close);
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &FrmDate::fenetreActiveChangee);
+    tess::installeTouchesFenetre(*this, m_platform, [] { return kSujetAide; });
 }
 
 void FrmDate::Form_Load()
@@ -89,19 +85,15 @@ void FrmDate::Form_Load()
     QPalette fond = palette();
     fond.setColor(QPalette::Window, kFond);
     setPalette(fond);
-    if (m_services.settings().ReducedSize == 0) {
-        tess::ScalingFactors& facteurs = m_services.scalingFactors();
-        tess::AdapteTaille(*this, facteurs);
-        m_echelle = facteurs;
-        // The lines are no controls to AdapteTaille: they follow the rows.
-        for (double& y : m_ligneY) y *= facteurs.vertical;
-    }
-    setFixedSize(size());
+    m_echelle = tess::fixeTailleOuverture(*this, m_services);
+    // The lines are no controls to AdapteTaille: they follow the rows.
+    if (m_echelle)
+        for (double& y : m_ligneY) y *= m_echelle->vertical;
     for (LumenButton* b : {CmdIni, CmdFerme}) b->setBackColor(Lumenkit::fromQColor(kFond));
     for (QWidget* w : std::initializer_list<QWidget*>{Cmd1, Cmd2, Cmd3, Cmd4}) w->hide();
     for (tess::datecalc::BoutonDate* b : {LblDate1, LblDate2, LblDate3}) couleurResultat(b, false);
     for (QLabel* l : {LblJour, LblSemaine, LblAjout, LblRes}) couleurResultat(l, false);
-    if (const QScreen* ecran = screen()) move(ecran->availableGeometry().center() - rect().center());
+    tess::centreSurEcran(*this);
 }
 
 // ---- Writing the labels ---------------------------------------------------------
@@ -298,22 +290,8 @@ void FrmDate::CmdIni_Click()
 
 void FrmDate::closeEvent(QCloseEvent* event)
 {
-    setWindowState(windowState() | Qt::WindowMinimized);
-    if (m_services.isMainWindowNormal()) m_services.showMainWindow();
+    tess::quitteCalculatrice(*this, m_services);
     event->accept();  // never refused; nothing goes to the clipboard
-}
-
-void FrmDate::keyPressEvent(QKeyEvent* event)
-{
-    if (event->modifiers() == Qt::NoModifier && event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    if (event->modifiers() == Qt::NoModifier && event->key() == Qt::Key_F1) {
-        m_platform.showHelpTopic(kLivreAide, kSujetAide);
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void FrmDate::paintEvent(QPaintEvent*)

@@ -1,24 +1,21 @@
 #include "calculators/imc/frmimc.h"
 
 #include "calculators/imc/imc_core.h"
-#include "lumenkit/colorref.h"
 #include "lumenkit/lumenbutton.h"
 #include "platform/platform.h"
-#include "services/window/adaptetaille.h"
 #include "services/window/fonddegrade.h"
 #include "services/window/optionbulles.h"
 #include "services/window/shellservices.h"
 #include "services/window/controlescalcul.h"
+#include "services/window/fenetrecommune.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QScreen>
 #include <QScrollBar>
 
 namespace {
@@ -37,10 +34,8 @@ frmIMC::frmIMC(tess::Platform& platform, tess::ShellServices& services, QWidget*
       m_platform(platform),
       m_services(services)
 {
-    setObjectName(QStringLiteral("frmIMC"));
-    setWindowTitle(QStringLiteral("  Indice de Masse Corporelle"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setAttribute(Qt::WA_OpaquePaintEvent);  // paintEvent covers every pixel: no background first
+    tess::prepareCalculatrice(*this, "frmIMC", QStringLiteral("  Indice de Masse Corporelle"),
+                              tess::FondFenetre::PeintParLaFenetre);
 
     createControls();
     placeControls();
@@ -67,6 +62,7 @@ void frmIMC::connectEvents()
     connect(OptFemme, &QRadioButton::clicked, this, &frmIMC::Opt_Click);
     connect(CmdInfos, &LumenButton::Click, this, &frmIMC::CmdInfos_Click);
     connect(CmdFermer, &LumenButton::Click, this, &QWidget::close);
+    tess::installeTouchesFenetre(*this, m_platform, [] { return kSujetAide; });
 }
 
 void frmIMC::Form_Load()
@@ -76,20 +72,15 @@ void frmIMC::Form_Load()
     fond.setColor(QPalette::Window, kSarcelle);
     setPalette(fond);
 
-    if (settings.ReducedSize == 0) tess::AdapteTaille(*this, m_services.scalingFactors());
-    setFixedSize(size());
-    if (tess::isOn(settings.GradientBackground)) {
+    tess::fixeTailleOuverture(*this, m_services);
+    if (tess::isOn(settings.GradientBackground))
         m_fondDegrade = tess::peindreFondDegradeVersLeBas(size(), kVertDuBas);
-        // The two buttons take the colour of the background behind them.
-        for (LumenButton* b : {CmdInfos, CmdFermer})
-            b->setBackColor(Lumenkit::fromQColor(m_fondDegrade.pixelColor(b->geometry().center())));
-    } else {
-        for (LumenButton* b : {CmdInfos, CmdFermer}) b->setBackColor(Lumenkit::fromQColor(kSarcelle));
-    }
+    // The two buttons take the colour of the background behind them.
+    tess::fondDesBoutons({CmdInfos, CmdFermer}, m_fondDegrade, kSarcelle);
     LblDate->setText(m_platform.today().toString(QStringLiteral("dd/MM/yyyy")));
     tess::appliqueOptionBulles(*this, tess::isOn(settings.TooltipsOn));
 
-    if (const QScreen* ecran = screen()) move(ecran->availableGeometry().center() - rect().center());
+    tess::centreSurEcran(*this);
 }
 
 bool frmIMC::homme() const { return OptHomme->isChecked(); }
@@ -277,22 +268,8 @@ void frmIMC::closeEvent(QCloseEvent* event)
 {
     txtRecap->selectAll();
     m_platform.setClipboardText(m_recap);
-    setWindowState(windowState() | Qt::WindowMinimized);
-    if (m_services.isMainWindowNormal()) m_services.showMainWindow();
+    tess::quitteCalculatrice(*this, m_services);
     event->accept();  // never refused; WA_DeleteOnClose destroys the window
-}
-
-void frmIMC::keyPressEvent(QKeyEvent* event)
-{
-    if (event->modifiers() == Qt::NoModifier && event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    if (event->modifiers() == Qt::NoModifier && event->key() == Qt::Key_F1) {
-        m_platform.showHelpTopic(kLivreAide, kSujetAide);
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void frmIMC::paintEvent(QPaintEvent*)

@@ -3,21 +3,19 @@
 #include "lumenkit/lumenbutton.h"
 #include "platform/platform.h"
 #include "services/database/depdbmodule.h"
-#include "services/window/adaptetaille.h"
 #include "services/window/cadretitre.h"
 #include "services/window/fonddegrade.h"
 #include "services/window/shellservices.h"
 #include "services/window/controlescalcul.h"
+#include "services/window/fenetrecommune.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTextEdit>
 
 using tess::peakflow::Category;
@@ -39,10 +37,8 @@ FrmPF::FrmPF(tess::Platform& platform, tess::ShellServices& services, QWidget* p
       m_platform(platform),
       m_services(services)
 {
-    setObjectName(QStringLiteral("FrmPF"));
-    setWindowTitle(QStringLiteral("  Débit Expiratoire de Pointe ...."));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setAttribute(Qt::WA_OpaquePaintEvent);  // paintEvent covers every pixel: no background first
+    tess::prepareCalculatrice(*this, "FrmPF", QStringLiteral("  Débit Expiratoire de Pointe ...."),
+                              tess::FondFenetre::PeintParLaFenetre);
 
     createControls();
     placeControls();
@@ -61,13 +57,13 @@ void FrmPF::connectEvents()
     connect(CboTaille, &QComboBox::currentIndexChanged, this, &FrmPF::Cbo_Click);
     connect(CcmdDEP, &LumenButton::Click, this, &FrmPF::CcmdDEP_Click);
     connect(Command1, &LumenButton::Click, this, &QWidget::close);
+    tess::installeTouchesFenetre(*this, m_platform, [] { return kAideDep; });
 }
 
 void FrmPF::Form_Load()
 {
     const tess::ShellSettings& settings = m_services.settings();
-    if (settings.ReducedSize == 0) tess::AdapteTaille(*this, m_services.scalingFactors());
-    setFixedSize(size());
+    tess::fixeTailleOuverture(*this, m_services);
     if (tess::isOn(settings.GradientBackground)) {
         Frame1->setFondCadre(QColor(0, 0, 255));
         m_fondDegrade = tess::peindreFondDegradeBleu(size());
@@ -90,7 +86,7 @@ void FrmPF::Form_Load()
     Selection_Table();
     rechercheReference();
 
-    if (const QScreen* ecran = screen()) move(ecran->availableGeometry().center() - rect().center());
+    tess::centreSurEcran(*this);
 }
 
 Category FrmPF::categorie() const
@@ -214,22 +210,8 @@ void FrmPF::CcmdDEP_Click()
 void FrmPF::closeEvent(QCloseEvent* event)
 {
     m_platform.setClipboardText(m_texteResultat);
-    setWindowState(windowState() | Qt::WindowMinimized);
-    if (m_services.isMainWindowNormal()) m_services.showMainWindow();
+    tess::quitteCalculatrice(*this, m_services);
     event->accept();  // never refused; WA_DeleteOnClose destroys the window
-}
-
-void FrmPF::keyPressEvent(QKeyEvent* event)
-{
-    if (event->modifiers() == Qt::NoModifier && event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    if (event->modifiers() == Qt::NoModifier && event->key() == Qt::Key_F1) {
-        m_platform.showHelpTopic(QStringLiteral("Aide_Orvane"), kAideDep);
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void FrmPF::paintEvent(QPaintEvent*)

@@ -4,27 +4,24 @@
 #include "calculators/ruffier/ruffierdecor.h"
 #include "lumenkit/lumenbutton.h"
 #include "platform/platform.h"
-#include "services/window/adaptetaille.h"
 #include "services/window/constructiondifferee.h"
 #include "services/window/fonddegrade.h"
 #include "services/window/optionbulles.h"
 #include "services/window/shellservices.h"
 #include "services/window/controlescalcul.h"
+#include "services/window/fenetrecommune.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
 
 namespace {
 
-const QString kLivreAide = QStringLiteral("Aide_Orvane");
 const QString kCrLf = QStringLiteral("\r\n");
 const QColor kRougeFonce(128, 0, 0);  // &H000080
 const QColor kRougeDuBas(255, 0, 0);
@@ -45,10 +42,8 @@ frmRuffier::frmRuffier(tess::Platform& platform, tess::ShellServices& services, 
       m_platform(platform),
       m_services(services)
 {
-    setObjectName(QStringLiteral("frmRuffier"));
-    setWindowTitle(QStringLiteral("  Indice de Ruffier Dickson"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setAttribute(Qt::WA_OpaquePaintEvent);  // paintEvent covers every pixel: no background first
+    tess::prepareCalculatrice(*this, "frmRuffier", QStringLiteral("  Indice de Ruffier Dickson"),
+                              tess::FondFenetre::PeintParLaFenetre);
 
     createControls();
     placeControls();
@@ -75,6 +70,13 @@ void frmRuffier::connectEvents()
     connect(cmdClose, &LumenButton::Click, this, &QWidget::close);
     // The chronometer's buttons are connected when it is built (construitChronometre).
     connect(Tmr, &QTimer::timeout, this, &frmRuffier::Tmr_Timer);
+    // Escape leaves the chronometer first, then the window.
+    tess::installeTouchesFenetre(*this, m_platform, [] { return kSujetAide; }, [this] {
+        if (PctRD && PctRD->isVisible())
+            CmdQuitter_Click();
+        else
+            close();
+    });
 }
 
 void frmRuffier::Form_Load()
@@ -84,23 +86,13 @@ void frmRuffier::Form_Load()
     fond.setColor(QPalette::Window, kRougeFonce);
     setPalette(fond);
 
-    if (settings.ReducedSize == 0) {
-        tess::ScalingFactors& facteurs = m_services.scalingFactors();
-        tess::AdapteTaille(*this, facteurs);
-        m_echelle = facteurs;
-    }
-    setFixedSize(size());
-    if (tess::isOn(settings.GradientBackground)) {
+    m_echelle = tess::fixeTailleOuverture(*this, m_services);
+    if (tess::isOn(settings.GradientBackground))
         m_fondDegrade = tess::peindreFondDegradeVersLeBas(size(), kRougeDuBas);
-        for (LumenButton* b : {CmdP[0], CmdP[1], CmdP[2], CmdChrono, cmdClose})
-            b->setBackColor(Lumenkit::fromQColor(m_fondDegrade.pixelColor(b->geometry().center())));
-    } else {
-        for (LumenButton* b : {CmdP[0], CmdP[1], CmdP[2], CmdChrono, cmdClose})
-            b->setBackColor(Lumenkit::fromQColor(kRougeFonce));
-    }
+    tess::fondDesBoutons({CmdP[0], CmdP[1], CmdP[2], CmdChrono, cmdClose}, m_fondDegrade, kRougeFonce);
     tess::appliqueOptionBulles(*this, tess::isOn(settings.TooltipsOn));
 
-    if (const QScreen* ecran = screen()) move(ecran->availableGeometry().center() - rect().center());
+    tess::centreSurEcran(*this);
 }
 
 bool frmRuffier::event(QEvent* e)
@@ -238,26 +230,8 @@ void frmRuffier::closeEvent(QCloseEvent* e)
     Tmr->stop();
     TxtResult->selectAll();
     m_platform.setClipboardText(m_resultat);
-    setWindowState(windowState() | Qt::WindowMinimized);
-    if (m_services.isMainWindowNormal()) m_services.showMainWindow();
+    tess::quitteCalculatrice(*this, m_services);
     e->accept();  // never refused; WA_DeleteOnClose destroys the window
-}
-
-void frmRuffier::keyPressEvent(QKeyEvent* e)
-{
-    if (e->modifiers() == Qt::NoModifier && e->key() == Qt::Key_Escape) {
-        // Escape leaves the chronometer first, then the window.
-        if (PctRD && PctRD->isVisible())
-            CmdQuitter_Click();
-        else
-            close();
-        return;
-    }
-    if (e->modifiers() == Qt::NoModifier && e->key() == Qt::Key_F1) {
-        m_platform.showHelpTopic(kLivreAide, kSujetAide);
-        return;
-    }
-    QWidget::keyPressEvent(e);
 }
 
 void frmRuffier::paintEvent(QPaintEvent*)
