@@ -5,6 +5,7 @@
 #include "desk/notes/enregistrementnote.h"
 #include "desk/postit/postitfiles.h"
 
+#include <optional>
 #include <string_view>
 
 namespace tess::backups {
@@ -40,23 +41,32 @@ CopySummary summarise(const std::filesystem::path& programFolder, const CopyId& 
         postit::readTexts(*bytes, sticky);
         summary.stickyNotes = postit::notesInUse(sticky);
     }
+    for (const std::string_view name : CopiedFiles)
+        if (auto reason = notCopiedReason(programFolder, copy, name))
+            summary.notCopied.push_back({std::string(name), std::move(*reason)});
     return summary;
 }
 
 std::string copyTitle(const CopyId& copy)
 {
-    std::string title = dates::weekdayName(copy.day) + " " + dates::formatDate(copy.day);
-    if (copy.number > 1) title += " (copie " + std::to_string(copy.number) + ")";
-    return title;
+    const std::string day = dates::weekdayName(copy.day) + " " + dates::formatDate(copy.day);
+    if (copy.number > 1)
+        return "état de " + day + " avant une restauration (copie " + std::to_string(copy.number) + ")";
+    return "état du début de " + day;
 }
 
 std::string describe(const CopySummary& summary)
 {
-    std::string text = copyTitle(summary.copy) + " : " +
-                       counted(summary.personalNotes, "note personnelle", "notes personnelles",
-                               "aucune note personnelle") +
-                       ", " + counted(summary.stickyNotes, "Post-It", "Post-It", "aucun Post-It");
-    if (summary.copy.number > 1) text += ", avant une restauration";
+    const auto missing = [&summary](std::string_view name) -> std::optional<std::string> {
+        for (const CopySummary::Missing& file : summary.notCopied)
+            if (file.name == name) return file.name + " non copié (" + file.reason + ")";
+        return std::nullopt;
+    };
+    std::string text = copyTitle(summary.copy) + " : ";
+    text += missing(CopiedFiles[0]).value_or(counted(summary.personalNotes, "note personnelle",
+                                                     "notes personnelles", "aucune note personnelle"));
+    text += ", " + missing(CopiedFiles[1]).value_or(counted(summary.stickyNotes, "Post-It", "Post-It", "aucun Post-It"));
+    if (const auto settings = missing(CopiedFiles[2])) text += ", " + *settings;
     return text;
 }
 

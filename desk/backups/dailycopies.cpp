@@ -55,15 +55,23 @@ void syncFolder(const fs::path& folder)
     }
 }
 
-using FileContents = std::vector<std::pair<std::string_view, std::string>>;
+// Names and bytes of the files of a copy.
+using FileContents = std::vector<std::pair<std::string, std::string>>;
 
-// The files of `folder` that exist, each read whole.
-Result readFiles(const fs::path& folder, FileContents& contents)
+// The files of `folder` that exist, each read whole. A file that is there
+// but cannot be read whole fails the reading, unless `notCopied` is given:
+// the file is then left out, and a note of that name and its reason is
+// put there, to be written beside the others.
+Result readFiles(const fs::path& folder, FileContents& contents, FileContents* notCopied = nullptr)
 {
     for (const std::string_view name : CopiedFiles) {
         files::ReadResult read = files::readWholeFile(folder / name);
         if (read.status == files::ReadStatus::Missing) continue;
-        if (!read.whole()) return Result{false, std::string(name) + " : " + read.error};
+        if (!read.whole()) {
+            if (!notCopied) return Result{false, std::string(name) + " : " + read.error};
+            notCopied->emplace_back(notCopiedName(name), read.error);
+            continue;
+        }
         contents.emplace_back(name, std::move(read.bytes));
     }
     return {};
@@ -163,6 +171,15 @@ private:
 
 }  // namespace
 
+std::string notCopiedName(std::string_view name) { return std::string(name) + std::string(NotCopiedSuffix); }
+
+std::optional<std::string> notCopiedReason(const fs::path& programFolder, const CopyId& copy, std::string_view name)
+{
+    files::ReadResult read = files::readWholeFile(copyFolder(programFolder, copy) / notCopiedName(name), 4096);
+    if (read.status == files::ReadStatus::Missing) return std::nullopt;
+    return std::move(read.bytes);
+}
+
 std::string CopyId::folderName() const
 {
     char name[32];
@@ -216,8 +233,11 @@ Result takeDailyCopy(const fs::path& programFolder, year_month_day today)
 {
     std::error_code error;
     if (fs::is_directory(copyFolder(programFolder, CopyId{today}), error)) return {};
-    FileContents contents;
-    if (Result read = readFiles(programFolder, contents); !read) return read;
+    // A file the notes hold unread (no permission, too large) stays out of
+    // the copy; the others are copied all the same.
+    FileContents contents, notCopied;
+    if (Result read = readFiles(programFolder, contents, &notCopied); !read) return read;
+    contents.insert(contents.end(), notCopied.begin(), notCopied.end());
     bool taken = false;
     if (Result written = writeCopy(programFolder, CopyId{today}, contents, &taken); !written) return written;
     if (taken) removeOldCopies(programFolder, today);
@@ -228,36 +248,39 @@ RestoreResult restoreCopy(const fs::path& programFolder, const CopyId& copy, yea
 {
     using Status = RestoreResult::Status;
     const NotesLock lock(programFolder);
-    if (lock.heldElsewhere()) return RestoreResult{Status::NotesOpen, {}, {}};
-    if (!lock.held()) return RestoreResult{Status::NotSaved, systemReason(lock.error()), {}};
+    if (lock.heldElsewhere()) return RestoreResult{Status::NotesOpen, {}, {}, {}};
+    if (!lock.held()) return RestoreResult{Status::NotSaved, systemReason(lock.error()), {}, {}};
 
     // Read before anything is written: the copy taken just below may push
     // the chosen one out of the days kept.
     FileContents chosen;
     std::error_code error;
     if (!fs::is_directory(copyFolder(programFolder, copy), error))
-        return RestoreResult{Status::NotSaved, "la sauvegarde " + copy.folderName() + " n'existe plus", {}};
+        return RestoreResult{Status::NotSaved, "la sauvegarde " + copy.folderName() + " n'existe plus", {}, {}};
     if (Result read = readFiles(copyFolder(programFolder, copy), chosen); !read)
-        return RestoreResult{Status::NotSaved, read.error, {}};
+        return RestoreResult{Status::NotSaved, read.error, {}, {}};
 
     // Today's files, as a copy of their own.
     CopyId savedAs{today};
     for (const CopyId& existing : listCopies(programFolder))
         if (existing.day == today) savedAs.number = std::max(savedAs.number, existing.number + 1);
     FileContents current;
-    if (Result read = readFiles(programFolder, current); !read) return RestoreResult{Status::NotSaved, read.error, {}};
+    if (Result read = readFiles(programFolder, current); !read) return RestoreResult{Status::NotSaved, read.error, {}, {}};
     if (Result written = writeCopy(programFolder, savedAs, current); !written)
-        return RestoreResult{Status::NotSaved, written.error, {}};
+        return RestoreResult{Status::NotSaved, written.error, {}, {}};
 
-    RestoreResult result{Status::Restored, {}, savedAs};
+    RestoreResult result{Status::Restored, {}, savedAs, {}};
     for (const std::string_view name : CopiedFiles) {
         const auto found = std::find_if(chosen.begin(), chosen.end(), [name](const auto& f) { return f.first == name; });
         const fs::path target = programFolder / name;
-        if (found != chosen.end()) {
+        if (found == chosen.end() && notCopiedReason(programFolder, copy, name)) {
+            // The copy does not say what the file held that day: it stays.
+            result.leftAsIs.emplace_back(name);
+        } else if (found != chosen.end()) {
             if (files::WriteResult written = files::writeFileAtomically(target, found->second); !written)
-                return RestoreResult{Status::Failed, std::string(name) + " : " + written.error, savedAs};
+                return RestoreResult{Status::Failed, std::string(name) + " : " + written.error, savedAs, {}};
         } else if (const int error = removeThroughLinks(target); error != 0) {
-            return RestoreResult{Status::Failed, std::string(name) + " : " + systemReason(error), savedAs};
+            return RestoreResult{Status::Failed, std::string(name) + " : " + systemReason(error), savedAs, {}};
         }
     }
     removeOldCopies(programFolder, today);

@@ -9,7 +9,10 @@
 //                                        restore can be undone
 //
 // Names sort by date. A copy holds the files that existed when it was
-// taken; a file absent from it did not exist then. A copy appears whole or
+// taken; a file absent from it did not exist then, unless a note beside
+// says it was there but could not be read (Post-It.txt.non-copie, holding
+// the reason): the others are copied all the same, and a restore of that
+// day leaves that file as it is. A copy appears whole or
 // not at all: it is written in a hidden folder, then renamed. Only the
 // copies of the 30 most recent days are kept. The files of the program
 // folder keep their forms: the older program never sees this folder.
@@ -36,6 +39,11 @@ struct CopyId {
     auto operator<=>(const CopyId&) const = default;
 };
 
+// The note beside a copy's files saying that file `name` was there but
+// could not be copied: "Post-It.txt.non-copie".
+inline constexpr std::string_view NotCopiedSuffix = ".non-copie";
+std::string notCopiedName(std::string_view name);
+
 // The copy a folder name stands for; nothing for any other name.
 std::optional<CopyId> parseCopyName(std::string_view name);
 
@@ -45,6 +53,12 @@ std::filesystem::path copyFolder(const std::filesystem::path& programFolder, con
 // Every copy of the program folder, newest first.
 std::vector<CopyId> listCopies(const std::filesystem::path& programFolder);
 
+// Why file `name` (one of CopiedFiles) is not in `copy` although it was
+// there when the copy was taken; nothing when it is in the copy or did not
+// exist then.
+std::optional<std::string> notCopiedReason(const std::filesystem::path& programFolder, const CopyId& copy,
+                                           std::string_view name);
+
 struct Result {
     bool ok = true;
     std::string error;  // the system's reason when !ok
@@ -52,7 +66,8 @@ struct Result {
 };
 
 // Called before a notes file changes: when `today` has no copy yet, the
-// three files as they stand become its copy, and the copies of days beyond
+// three files as they stand become its copy (those that can be read whole;
+// the others are named as not copied), and the copies of days beyond
 // the 30 most recent are removed. Nothing else of the program folder is
 // ever touched.
 Result takeDailyCopy(const std::filesystem::path& programFolder, std::chrono::year_month_day today);
@@ -67,6 +82,7 @@ struct RestoreResult {
     Status status = Status::Restored;
     std::string error;
     CopyId savedAs;  // where the files of before the restore were copied
+    std::vector<std::string> leftAsIs;  // files the copy could not hold: not changed
 };
 
 // Gives the program folder the files of `copy`, after copying the files as

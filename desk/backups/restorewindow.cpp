@@ -14,11 +14,14 @@ namespace {
 
 QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
-QString restoredMessage(const CopyId& restored, const CopyId& savedAs)
+QString restoredMessage(const CopyId& restored, const RestoreResult& result)
 {
-    return QStringLiteral("Les notes ont retrouvé leur état du %1.\n\nLes notes d'avant la restauration sont "
-                          "gardées dans la sauvegarde « %2 » : restaurez-la pour revenir en arrière.")
-        .arg(text(copyTitle(restored)), text(copyTitle(savedAs)));
+    QString message = QStringLiteral("Les notes ont retrouvé leur %1.").arg(text(copyTitle(restored)));
+    for (const std::string& name : result.leftAsIs)
+        message += QStringLiteral("\n\n%1 n'a pas pu être copié ce jour-là : il est resté tel quel.").arg(text(name));
+    return message + QStringLiteral("\n\nLes notes d'avant la restauration sont gardées dans la sauvegarde « %1 » : "
+                                    "restaurez-la pour revenir en arrière.")
+                         .arg(text(copyTitle(result.savedAs)));
 }
 
 // What came of a restore, told to the user.
@@ -27,7 +30,7 @@ void tellOutcome(Platform& platform, const RestoreResult& result, const CopyId& 
     using Status = RestoreResult::Status;
     switch (result.status) {
     case Status::Restored:
-        platform.messageBox(restoredMessage(restored, result.savedAs), MessageButtons::Ok, MessageIcon::Information,
+        platform.messageBox(restoredMessage(restored, result), MessageButtons::Ok, MessageIcon::Information,
                             RestoreWindow::Title);
         return;
     case Status::NotesOpen:
@@ -59,7 +62,8 @@ RestoreWindow::RestoreWindow(const std::vector<CopySummary>& copies, QWidget* pa
     setWindowTitle(Title);
     auto* layout = new QVBoxLayout(this);
     auto* legend = new QLabel(QStringLiteral("Une copie des notes est prise chaque jour avant leur première "
-                                             "modification.\nChoisissez le jour à rendre aux notes :"),
+                                             "modification : elle garde leur état du début de ce jour-là.\nChoisissez l'état à "
+                                             "rendre aux notes :"),
                               this);
     LstCopies = new QListWidget(this);
     LstCopies->setObjectName(QStringLiteral("LstCopies"));
@@ -110,7 +114,7 @@ bool restoreBackup(Platform& platform, QWidget* parent)
     if (platform.runModal(window) != QDialog::Accepted) return false;
     const std::optional<CopyId> chosen = window.chosen();
     if (!chosen) return false;
-    const QString question = QStringLiteral("Rendre aux notes leur état du %1 ?\n\nLes notes actuelles seront d'abord "
+    const QString question = QStringLiteral("Rendre aux notes leur %1 ?\n\nLes notes actuelles seront d'abord "
                                             "mises de côté dans une sauvegarde d'aujourd'hui, pour pouvoir revenir "
                                             "en arrière.")
                                  .arg(text(copyTitle(*chosen)));

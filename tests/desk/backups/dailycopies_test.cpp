@@ -2,6 +2,7 @@
 // before the first change, thirty days kept, the restore and its undo, and
 // a copies folder that cannot be written.
 
+#include "common/atomicfile.h"
 #include "desk/backups/copysummary.h"
 #include "desk/backups/dailycopies.h"
 #include "desk/notes/enregistrementnote.h"
@@ -344,10 +345,68 @@ TEST(Summary, CountsTheNotesOfEachCopy)
     const CopySummary full = summarise(folder.path(), CopyId{on(2026, 12, 16)});
     EXPECT_EQ(full.personalNotes, 3);
     EXPECT_EQ(full.stickyNotes, 2);
-    EXPECT_EQ(describe(full), "mercredi 16/12/2026 : 3 notes personnelles, 2 Post-It");
+    EXPECT_EQ(describe(full), "état du début de mercredi 16/12/2026 : 3 notes personnelles, 2 Post-It");
     const CopySummary empty = summarise(folder.path(), CopyId{on(2026, 12, 15), 2});
     EXPECT_EQ(describe(empty),
-              "mardi 15/12/2026 (copie 2) : aucune note personnelle, aucun Post-It, avant une restauration");
+              "état de mardi 15/12/2026 avant une restauration (copie 2) : aucune note personnelle, aucun Post-It");
     EXPECT_EQ(describe(CopySummary{CopyId{on(2026, 12, 14)}, 1, 1}),
-              "lundi 14/12/2026 : 1 note personnelle, 1 Post-It");
+              "état du début de lundi 14/12/2026 : 1 note personnelle, 1 Post-It");
 }
+
+// A file held unread (too large, no permission) stays out of the day's
+// copy; the others are copied, the list says which file that day lacks,
+// and a restore of that day leaves the file as it is.
+struct HeldRow {
+    const char* name;
+    const char* held;
+    const char* line;
+};
+
+class HeldAtCopy : public testing::TestWithParam<HeldRow> {};
+
+TEST_P(HeldAtCopy, TheOthersAreCopiedAndTheListSaysWhichLacks)
+{
+    const HeldRow& row = GetParam();
+    ProgramFolder folder;
+    folder.write("Notes.dat", record("Alpha", "1"));
+    folder.write("Post-It.txt", kTexts);
+    folder.write("Post-It.cfg", kSettings);
+    // Longer than any reader takes: held whatever the user (root reads all).
+    folder.write(row.held, std::string(tess::files::DefaultReadLimit + 1, 'z'));
+
+    ASSERT_TRUE(takeDailyCopy(folder.path(), on(2026, 12, 16)));
+    for (const std::string_view name : CopiedFiles) {
+        const std::string copied = folder.read(fs::path("Sauvegardes/2026-12-16") / name);
+        if (name == row.held)
+            EXPECT_EQ(copied, "<absent>");
+        else
+            EXPECT_EQ(copied, folder.read(name)) << name;
+    }
+    EXPECT_EQ(describe(summarise(folder.path(), CopyId{on(2026, 12, 16)})), row.line);
+
+    // The next day the file is mended and changed; the restore of the 16th
+    // gives the others back and leaves it as it is.
+    for (const std::string_view name : CopiedFiles) folder.write(name, "changé");
+    folder.write(row.held, "réparé");
+    const RestoreResult restored = restoreCopy(folder.path(), CopyId{on(2026, 12, 16)}, on(2026, 12, 17));
+    ASSERT_EQ(restored.status, RestoreResult::Status::Restored) << restored.error;
+    EXPECT_EQ(restored.leftAsIs, std::vector<std::string>{row.held});
+    EXPECT_EQ(folder.read(row.held), "réparé");
+    for (const std::string_view name : CopiedFiles)
+        if (name != row.held)
+            EXPECT_EQ(folder.read(name), folder.read(fs::path("Sauvegardes/2026-12-16") / name)) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, HeldAtCopy,
+    testing::Values(
+        HeldRow{"Texts", "Post-It.txt",
+                "état du début de mercredi 16/12/2026 : 1 note personnelle, Post-It.txt non copié (le fichier "
+                "dépasse 4096 Ko et n'a pas pu être lu en entier)"},
+        HeldRow{"Settings", "Post-It.cfg",
+                "état du début de mercredi 16/12/2026 : 1 note personnelle, 2 Post-It, Post-It.cfg non copié (le "
+                "fichier dépasse 4096 Ko et n'a pas pu être lu en entier)"},
+        HeldRow{"Notes", "Notes.dat",
+                "état du début de mercredi 16/12/2026 : Notes.dat non copié (le fichier dépasse 4096 Ko et n'a pas "
+                "pu être lu en entier), 2 Post-It"}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -127,8 +127,13 @@ private slots:
         const auto& messages = desk.platform.messages();
         QCOMPARE(int(messages.size()), 3);
         QCOMPARE(messages[1].buttons, MessageButtons::YesNo);
-        QVERIFY(messages[1].prompt.startsWith("Rendre aux notes leur état du mercredi 16/12/2026 ?"));
-        QVERIFY2(messages[2].prompt.contains("« mercredi 16/12/2026 (copie 2) »"), qPrintable(messages[2].prompt));
+        // The copy is named by what it holds: the notes as they stood when the day began.
+        QVERIFY2(messages[1].prompt.startsWith("Rendre aux notes leur état du début de mercredi 16/12/2026 ?"),
+                 qPrintable(messages[1].prompt));
+        QVERIFY2(messages[2].prompt.startsWith("Les notes ont retrouvé leur état du début de mercredi 16/12/2026."),
+                 qPrintable(messages[2].prompt));
+        QVERIFY2(messages[2].prompt.contains("« état de mercredi 16/12/2026 avant une restauration (copie 2) »"),
+                 qPrintable(messages[2].prompt));
         QCOMPARE(desk.platform.pendingAnswerCount(), 0);
     }
 
@@ -190,10 +195,11 @@ private slots:
         desk.platform.queueDialogAnswer(chooseRow(-1, &lines));
         desk.window.menuAction("mnuRestaurerNotes")->trigger();
         QCOMPARE(lines, (QStringList{
-                            "mercredi 16/12/2026 (copie 2) : aucune note personnelle, 1 Post-It, avant une restauration",
-                            "mercredi 16/12/2026 : 1 note personnelle, aucun Post-It",
-                            "lundi 14/12/2026 : 2 notes personnelles, 2 Post-It",
-                            "mercredi 09/12/2026 : aucune note personnelle, aucun Post-It",
+                            "état de mercredi 16/12/2026 avant une restauration (copie 2) : aucune note personnelle, "
+                            "1 Post-It",
+                            "état du début de mercredi 16/12/2026 : 1 note personnelle, aucun Post-It",
+                            "état du début de lundi 14/12/2026 : 2 notes personnelles, 2 Post-It",
+                            "état du début de mercredi 09/12/2026 : aucune note personnelle, aucun Post-It",
                         }));
         QCOMPARE(desk.platform.modalDialogs(), QStringList{"FrmSauvegardes"});
         QVERIFY(desk.platform.messages().empty());
