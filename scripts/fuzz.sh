@@ -14,7 +14,9 @@
 # build-fuzz/fautes/<target>/ and the script ends with status 1: fix the
 # reader, add the minimised input to the corpus, and ./test.sh replays it
 # from then on. Extra libFuzzer options go through FUZZ_OPTIONS
-# (FUZZ_OPTIONS="-runs=10000000" to stop after so many inputs).
+# (FUZZ_OPTIONS="-runs=10000000" to stop after so many inputs); FUZZ_CORPUS
+# names another folder to merge into (a measurement that must not grow the
+# committed corpus).
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.."
 root=$PWD
@@ -53,7 +55,7 @@ cmake --build "$build" --target $(for c in $cibles; do echo "fuzz_$c"; done)
 # The bound of each target: the limit its replay test applies (LIMIT_MS).
 limite_ms() { sed -n "s/^tess_fuzz_target($1 LIMIT_MS \([0-9]*\) .*/\1/p" tests/fuzz/CMakeLists.txt; }
 
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:allocator_may_return_null=1
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:allocator_may_return_null=1:quarantine_size_mb=64
 export LSAN_OPTIONS=suppressions=$root/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export QT_QPA_PLATFORM=offscreen LANG=C.UTF-8
@@ -62,19 +64,21 @@ export QT_QPA_PLATFORM=offscreen LANG=C.UTF-8
 statut=0
 for c in $cibles; do
   exe=$root/$build/fuzz-bin/fuzz_$c
-  corpus=$root/tests/fuzz/corpus/$c
+  corpus=${FUZZ_CORPUS:-$root/tests/fuzz/corpus}/$c
   travail=$root/$build/corpus/$c
   fautes=$root/$build/fautes/$c
   mkdir -p "$corpus" "$travail" "$fautes"
   timeout_s=$(( ($(limite_ms "$c") + 999) / 1000 ))
-  # 512 MB: the largest file a reader takes (4.75 MB of notes) many times
-  # over, under AddressSanitizer; a reader that needs more has lost its bound.
-  bornes=(-timeout="$timeout_s" -rss_limit_mb=512 -malloc_limit_mb=512 -max_len=${FUZZ_MAX_LEN:-8192})
+  # No allocation above 64 MB: the largest file a reader takes is 4.75 MB
+  # (Notes.dat), and a reader that asks for more has lost its bound. The
+  # whole process stays within 1 GB, AddressSanitizer's quarantine and the
+  # corpus in memory included.
+  bornes=(-timeout="$timeout_s" -rss_limit_mb=1024 -malloc_limit_mb=64 -max_len=${FUZZ_MAX_LEN:-8192})
   echo "== $c ($secondes s)"
   set +e
   (cd "$fautes" && "$exe" "${bornes[@]}" -max_total_time="$secondes" -print_final_stats=1 \
      -artifact_prefix="$fautes/" ${FUZZ_OPTIONS:-} "$travail" "$corpus" 2>&1 | tee "$root/$build/$c.log" |
-     grep -E '^(#[0-9]+ +(INITED|DONE)|stat::|==[0-9]+==ERROR|SUMMARY|.*propriété non tenue)')
+     grep -aE '^(#[0-9]+[[:space:]]+(INITED|DONE)|stat::|==[0-9]+==ERROR|SUMMARY|.*propriété non tenue)')
   st=${PIPESTATUS[0]}
   set -e
   if [ "$st" -ne 0 ]; then

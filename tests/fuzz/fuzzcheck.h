@@ -7,6 +7,8 @@
 // search for faults, and with the usual compiler against replay_main.cpp,
 // which feeds it every file of its corpus as an ordinary test.
 
+#include <cerrno>
+#include <csignal>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -77,8 +79,9 @@ public:
     {
         std::error_code e;
         const auto base = std::filesystem::temp_directory_path(e);
-        m_chemin = (e ? std::filesystem::path("/tmp") : base) /
-                   ("tess-fuzz-" + std::to_string(::getpid()) + "-" + std::to_string(s_suivant++));
+        const auto dossierBase = e ? std::filesystem::path("/tmp") : base;
+        retireAbandonnes(dossierBase);
+        m_chemin = dossierBase / ("tess-fuzz-" + std::to_string(::getpid()) + "-" + std::to_string(s_suivant++));
         std::filesystem::create_directories(m_chemin, e);
         FUZZ_CHECK(!e);
     }
@@ -123,6 +126,20 @@ public:
     }
 
 private:
+    // The folders of runs that stopped on a fault (no destructor ran):
+    // those whose process is gone.
+    static void retireAbandonnes(const std::filesystem::path& base)
+    {
+        std::error_code e;
+        for (const auto& entree : std::filesystem::directory_iterator(base, e)) {
+            const std::string nom = entree.path().filename().string();
+            if (nom.rfind("tess-fuzz-", 0) != 0) continue;
+            const long pid = std::strtol(nom.c_str() + 10, nullptr, 10);
+            if (pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+                std::filesystem::remove_all(entree.path(), e);
+        }
+    }
+
     std::filesystem::path m_chemin;
     static inline int s_suivant = 0;
 };
