@@ -84,7 +84,9 @@ constexpr Place kLblU{5640, 3180, 1560, 420};
 constexpr Place kLblDfgTitre{240, 3660, 3600, 420};
 constexpr Place kLblDfg{3960, 3660, 1560, 420};
 constexpr Place kLblDfgU{5640, 3660, 1920, 420};
-constexpr Place kLblDfgMotif{3960, 3660, 4800, 780};  // over the category's row, hidden with it
+// Its first line level with the heading, a second one over the category's
+// row, hidden with it.
+constexpr Place kLblDfgMotif{3960, 3765, 4800, 675};
 constexpr Place kLblStadeTitre{240, 4140, 3600, 360};
 constexpr Place kLblStade{3960, 4140, 4800, 360};
 constexpr Place kCmd0{7260, 4620, 1500, 450};
