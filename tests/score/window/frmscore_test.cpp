@@ -83,7 +83,9 @@ private slots:
         souris.ecris("score.ini", ini);
         FrmScore& f1 = souris.ouvre();
         const QStringList avant = etat(f1);
-        QTest::mouseClick(bouton(f1), Qt::LeftButton);
+        // On the box itself: a page wider than its captions leaves the
+        // middle of a short caption's row empty, and a click there ticks nothing.
+        QTest::mouseClick(bouton(f1), Qt::LeftButton, {}, QPoint(8, bouton(f1)->height() / 2));
         const QStringList parLaSouris = etat(f1);
         QVERIFY(parLaSouris != avant);
 
@@ -116,7 +118,8 @@ private slots:
         QTest::newRow("3") << true << QByteArray("3\r\n") << 3;
         QTest::newRow("4") << true << QByteArray("4\r\n") << 4;
         QTest::newRow("0 hors limites") << true << QByteArray("0\r\n") << 1;
-        QTest::newRow("5 hors limites") << true << QByteArray("5\r\n") << 1;
+        QTest::newRow("5 SCORE2") << true << QByteArray("5\r\n") << 5;
+        QTest::newRow("6 hors limites") << true << QByteArray("6\r\n") << 1;
         QTest::newRow("texte") << true << QByteArray("trois\r\n") << 1;
         QTest::newRow("vide") << true << QByteArray() << 1;
     }
@@ -130,10 +133,10 @@ private slots:
         FrmScore& f = banc.ouvre();
         QCOMPARE(f.ongletCourant(), onglet);
         QCOMPARE(f.Tbs->currentIndex(), onglet - 1);
-        for (int i = 0; i < 4; ++i) QCOMPARE(f.Frame(i)->isVisible(), i == onglet - 1);
+        for (int i = 0; i < 5; ++i) QCOMPARE(f.Frame(i)->isVisible(), i == onglet - 1);
         // Every page, built now or later, fills the area under the strip.
         const QRect zone(0, f.Tbs->height(), f.width(), f.height() - f.Tbs->height());
-        for (int i = 0; i < 4; ++i) QCOMPARE(f.Frame(i)->geometry(), zone);
+        for (int i = 0; i < 5; ++i) QCOMPARE(f.Frame(i)->geometry(), zone);
     }
 
     void fenetreEtOnglets()
@@ -141,10 +144,11 @@ private slots:
         BancScore banc;
         FrmScore& f = banc.ouvre();
         QCOMPARE(f.windowTitle(), QStringLiteral("    Autres Tessaline"));
-        QCOMPARE(f.Tbs->count(), 4);
+        QCOMPARE(f.Tbs->count(), 5);
         const QStringList titres{QStringLiteral("Facteurs de risque et LDL-C"), QStringLiteral("Score de Framingham"),
-                                 QStringLiteral("Risque d' insuffisance cardiaque"), QStringLiteral("Risque CV et HTA")};
-        for (int i = 0; i < 4; ++i) {
+                                 QStringLiteral("Risque d' insuffisance cardiaque"), QStringLiteral("Risque CV et HTA"),
+                                 QStringLiteral("SCORE2")};
+        for (int i = 0; i < 5; ++i) {
             QCOMPARE(f.Tbs->accessibleTabName(i), titres[i]);
             QCOMPARE(f.Tbs->tabText(i).replace(QLatin1Char('\n'), QLatin1Char(' ')), titres[i]);
         }
@@ -169,7 +173,7 @@ private slots:
         f.resize(f.minimumSize());
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         for (int i = 0; i < f.Tbs->count(); ++i) QVERIFY(f.Tbs->rect().contains(f.Tbs->tabRect(i)));
-        QCOMPARE(f.Tbs->tabAt(f.Tbs->tabRect(3).center()), 3);
+        QCOMPARE(f.Tbs->tabAt(f.Tbs->tabRect(4).center()), 4);
     }
 
     void changerDOngletGardeLesChoixEtRapporteCeluiDeDevant()

@@ -10,6 +10,8 @@
 #include "score/window/pagehta.h"
 #include "score/window/pageinsuffisance.h"
 #include "score/window/pageldl.h"
+#include "score/window/barrerisque.h"
+#include "score/window/pagescore2.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
@@ -61,6 +63,25 @@ const Fenetre kFenetres[] = {
          for (QComboBox* liste : {p.CboTA, p.CboRisque, p.CboOC, p.CboDiabete, p.CboMCR}) choisis(liste, 0);
          return &f;
      }},
+    {"SCORE2",
+     [](BancScore& b) -> QWidget* {
+         FrmScore& f = ouvreSurOnglet(b, 5);
+         PageScore2& p = *f.pageScore2();
+         p.OptS.options[1]->click();
+         p.OptTabac.options[1]->click();
+         p.OptDiabete.options[0]->click();
+         p.TxtAge->setText(QStringLiteral("50"));
+         p.TxtPAS->setText(QStringLiteral("140"));
+         p.TxtCT->setText(QStringLiteral("2,13"));
+         p.TxtHDL->setText(QStringLiteral("0,5"));
+         return &f;
+     }},
+    {"SCORE2 hors limites",
+     [](BancScore& b) -> QWidget* {
+         FrmScore& f = ouvreSurOnglet(b, 5);
+         f.pageScore2()->TxtAge->setText(QStringLiteral("95"));
+         return &f;
+     }},
     // A page built when its tab is first chosen reads as one built at opening.
     {"Framingham choisi après l'ouverture",
      [](BancScore& b) -> QWidget* {
@@ -107,6 +128,20 @@ private slots:
         const QStringList fautes = tess::test::nonLus(*fenetre);
         QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(QLatin1Char('\n'))));
     }
+    // The SCORE2 page's result, category and bar are read with their values.
+    void score2LuAvecSesValeurs()
+    {
+        QWidget* fenetre = tess::test::montreEtActive(kFenetres[4].ouvreEtRemplit(*m_banc));
+        QVERIFY(fenetre);
+        const PageScore2& p = *static_cast<FrmScore*>(fenetre)->pageScore2();
+        QCOMPARE(tess::test::lu(p.LblRisque, QAccessible::Name), QStringLiteral("Risque à 10 ans : 4,2 %"));
+        QCOMPARE(tess::test::lu(p.LblCategorie, QAccessible::Name),
+                 QStringLiteral("Catégorie : risque faible à modéré"));
+        QCOMPARE(tess::test::lu(p.LblModele, QAccessible::Name), QStringLiteral("Modèle : SCORE2"));
+        QCOMPARE(tess::test::lu(p.Barre, QAccessible::Value), QStringLiteral("4,2 %"));
+        QCOMPARE(tess::test::lu(p.TxtCT, QAccessible::Name), QStringLiteral("Cholestérol total (g/l)"));
+    }
+
     void tabNAtteintQueLeVisible_data() { chaqueFenetre_data(); }
     void tabNAtteintQueLeVisible()
     {

@@ -95,7 +95,7 @@ QStringList ordreTab(FrmScore& f)
 QList<int> construites(const FrmScore& f)
 {
     QList<int> pages;
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 5; ++i)
         if (f.pageConstruite(i)) pages << i + 1;
     return pages;
 }
@@ -120,7 +120,7 @@ private slots:
     void seuleLaPageDeDevantEstConstruite_data()
     {
         QTest::addColumn<int>("onglet");
-        for (int onglet = 1; onglet <= 4; ++onglet) QTest::addRow("onglet %d", onglet) << onglet;
+        for (int onglet = 1; onglet <= 5; ++onglet) QTest::addRow("onglet %d", onglet) << onglet;
     }
     void seuleLaPageDeDevantEstConstruite()
     {
@@ -131,7 +131,7 @@ private slots:
         QVERIFY(f.Frame(onglet - 1)->isVisible());
 
         // A page the program asks for is built out of sight, in its place.
-        const int autre = onglet % 4 + 1;
+        const int autre = onglet % 5 + 1;
         PageScore* page = f.Frame(autre - 1);
         QVERIFY(!page->isVisible());
         QCOMPARE(page->geometry(), f.Frame(onglet - 1)->geometry());
@@ -159,6 +159,9 @@ private slots:
         QTest::newRow("2 -> 4 au clavier, par 3") << 2 << 4 << Geste::Clavier << QList<int>{2, 3, 4};
         QTest::newRow("3 -> 2 au clavier") << 3 << 2 << Geste::Clavier << QList<int>{2, 3};
         QTest::newRow("2 -> 1 par le lecteur d'écran") << 2 << 1 << Geste::LecteurDEcran << QList<int>{1, 2};
+        QTest::newRow("1 -> 5 à la souris") << 1 << 5 << Geste::Souris << QList<int>{1, 5};
+        QTest::newRow("4 -> 5 au clavier") << 4 << 5 << Geste::Clavier << QList<int>{4, 5};
+        QTest::newRow("5 -> 2 par le lecteur d'écran") << 5 << 2 << Geste::LecteurDEcran << QList<int>{2, 5};
     }
     void choisirUnOngletConstruitSaPageCommeALOuverture()
     {
@@ -172,7 +175,7 @@ private slots:
         choisisOnglet(f, choisi - 1, geste);
         QCOMPARE(f.ongletCourant(), choisi);
         QCOMPARE(construites(f), pagesConstruites);
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < 5; ++i)
             if (f.pageConstruite(i)) QCOMPARE(f.Frame(i)->isVisible(), i == choisi - 1);
 
         // The window is as large as the largest page it has shown needs:
@@ -207,6 +210,8 @@ private slots:
         QTest::newRow("3, 1, 3") << QList<int>{3, 1, 3} << false;
         QTest::newRow("4, 2") << QList<int>{4, 2} << true;
         QTest::newRow("2, 4, 3") << QList<int>{2, 4, 3} << false;
+        QTest::newRow("5, 1, 5") << QList<int>{5, 1, 5} << true;
+        QTest::newRow("1, 5") << QList<int>{1, 5} << false;
     }
     void laFermetureNeDependPasDesPagesVues()
     {
