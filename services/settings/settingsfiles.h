@@ -51,7 +51,7 @@ struct PractitionerIdentity {
 std::string formatPractitionerCfg(const PractitionerIdentity& identity);
 ReadOutcome parsePractitionerCfg(std::string_view bytes, PractitionerIdentity& identity);
 
-// score.ini: the tab of the risk-score program to bring in front, 1 to 4.
+// score.ini: the tab of the risk-score program to bring in front, 1 to 5.
 std::string formatScoreIni(int tab);
 
 // Calc.ini: the calculator program's full path as one quoted text.

@@ -61,7 +61,7 @@ public:
     // Saints.txt: the saint of the given day, or nothing.
     std::optional<std::string> saintOfTheDay(unsigned day, unsigned month) const;
 
-    // score.ini: the tab the risk-score program opens on (1 to 4).
+    // score.ini: the tab the risk-score program opens on (1 to 5).
     files::WriteResult writeScoreTab(int tab) const;
 
     // Calc.ini: the calculator's full path.

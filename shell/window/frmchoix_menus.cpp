@@ -95,6 +95,7 @@ void FrmChoix::connectMenus()
     on("mnuScore", [this] { launchScore(2); });
     on("mnuInsCar", [this] { launchScore(3); });
     on("mnuHTA", [this] { launchScore(4); });
+    on("mnuScore2", [this] { launchScore(5); });
 }
 
 void FrmChoix::saveShellSettings() { m_keeper.saveShellSettings(m_settings); }

@@ -79,6 +79,7 @@ const std::vector<MenuEntryRow>& mainMenuTable()
         {"mnuInvisible", "mnuScore", "Score de Framingham", "", NoFlag},
         {"mnuInvisible", "mnuInsCar", "Evaluation du risque d'insuffisance cardiaque", "", NoFlag},
         {"mnuInvisible", "mnuHTA", "HTA et facteurs de risque", "", NoFlag},
+        {"mnuInvisible", "mnuScore2", "Risque cardiovasculaire SCORE2 (ESC 2021)", "", NoFlag},
     };
     return table;
 }

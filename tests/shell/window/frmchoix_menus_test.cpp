@@ -176,6 +176,7 @@ private slots:
         QTest::newRow("Framingham") << "mnuScore" << QByteArray("2\r\n");
         QTest::newRow("heart failure") << "mnuInsCar" << QByteArray("3\r\n");
         QTest::newRow("hypertension") << "mnuHTA" << QByteArray("4\r\n");
+        QTest::newRow("SCORE2") << "mnuScore2" << QByteArray("5\r\n");
     }
 
     void riskEntriesWriteTheTabAndStartScore()
@@ -225,7 +226,7 @@ private slots:
         QVERIFY(platform.messages().front().prompt.contains("n'a pas pu être lancé"));
     }
 
-    void riskLabelPopsUpTheFourEntries()
+    void riskLabelPopsUpTheFiveEntries()
     {
         TestFolder folder;
         ScriptedPlatform platform;
@@ -242,7 +243,8 @@ private slots:
             captions << a->text();
         QCOMPARE(captions, (QStringList{"Facteurs de risque et LDL-C", "Score de Framingham",
                                         "Evaluation du risque d'insuffisance cardiaque",
-                                        "HTA et facteurs de risque"}));
+                                        "HTA et facteurs de risque",
+                                        "Risque cardiovasculaire SCORE2 (ESC 2021)"}));
         popup->hide();
     }
 
