@@ -34,7 +34,8 @@ std::string counted(int count, const char* one, const char* many, const char* no
 CopySummary summarise(const std::filesystem::path& programFolder, const CopyId& copy)
 {
     const std::filesystem::path folder = copyFolder(programFolder, copy);
-    CopySummary summary{copy};
+    CopySummary summary;
+    summary.copy = copy;
     if (const auto bytes = files::readFile(folder / CopiedFiles[0])) summary.personalNotes = countPersonalNotes(*bytes);
     if (const auto bytes = files::readFile(folder / CopiedFiles[1])) {
         postit::Notes sticky = postit::defaultNotes();

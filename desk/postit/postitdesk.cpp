@@ -342,24 +342,12 @@ void PostItDesk::saveSettings()
         m_settingsFailureTold = false;
 }
 
-// One message at the start for the files that are kept as they are: the
-// notes work, but nothing typed reaches those files in this session.
+// One message at the start per file kept as it is, saying what this session
+// saves and what it does not.
 void PostItDesk::tellHeldFiles()
 {
-    const auto held = m_files.heldFiles();
-    if (held.empty())
-        return;
-    QStringList lines;
-    for (const auto& file : held)
-        lines << QStringLiteral("%1 (%2)").arg(QString::fromStdString(file.name),
-                                               QString::fromStdString(file.reason));
-    m_platform.messageBox(
-        QStringLiteral("Ces fichiers des Post-It existent mais n'ont pas pu être lus en entier :\n%1\n\n"
-                       "Ils ne seront pas remplacés pendant cette session, pour ne pas perdre ce qu'ils "
-                       "contiennent : les changements faits aux Post-It ne seront pas enregistrés. Vérifiez "
-                       "leurs droits d'accès et leur taille, puis relancez Orvane.")
-            .arg(lines.join(QLatin1Char('\n'))),
-        MessageButtons::Ok, MessageIcon::Warning);
+    for (const std::string& message : m_files.heldFileMessages())
+        m_platform.messageBox(QString::fromStdString(message), MessageButtons::Ok, MessageIcon::Warning);
 }
 
 // Told once until a save succeeds again: a failing disk must not answer

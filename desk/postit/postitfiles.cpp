@@ -315,6 +315,31 @@ std::vector<PostItFiles::HeldFile> PostItFiles::heldFiles() const
     return held;
 }
 
+std::vector<std::string> PostItFiles::heldFileMessages() const
+{
+    std::vector<std::string> messages;
+    for (const File* file : {&m_texts, &m_settings}) {
+        if (!file->held)
+            continue;
+        const bool texts = file == &m_texts;
+        std::string saved;
+        if (texts && !m_settings.held)
+            saved = " Leur taille, leur position, la taille de leur texte et leur réglage « Toujours visible » "
+                    "seront enregistrés normalement dans Post-It.cfg.";
+        else if (!texts && !m_texts.held)
+            saved = " Leurs textes et leurs dates d'affichage seront enregistrés normalement dans Post-It.txt.";
+        messages.push_back(
+            "Le fichier " + file->path.filename().string() + " des Post-It existe mais n'a pas pu être lu en entier (" +
+            file->reason + ").\n\nPour ne pas perdre ce qu'il contient, il ne sera pas remplacé pendant cette "
+            "session : " +
+            (texts ? "les textes et les dates d'affichage des Post-It ne seront pas enregistrés."
+                   : "la taille, la position, la taille du texte et le réglage « Toujours visible » des Post-It ne "
+                     "seront pas enregistrés.") +
+            saved + "\n\nVérifiez ses droits d'accès et sa taille, puis relancez Orvane.");
+    }
+    return messages;
+}
+
 PostItFiles::Result PostItFiles::saveTexts(const Notes& notes)
 {
     return write(m_texts, formatTexts(notes));

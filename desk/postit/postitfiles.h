@@ -77,6 +77,9 @@ public:
         std::string reason;
     };
     std::vector<HeldFile> heldFiles() const;
+    // For each file held, the user's message (UTF-8): why, what will not be
+    // saved this session, and what still will be, in the other file.
+    std::vector<std::string> heldFileMessages() const;
 
     struct Result {
         bool ok = true;

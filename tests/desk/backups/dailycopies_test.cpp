@@ -349,7 +349,7 @@ TEST(Summary, CountsTheNotesOfEachCopy)
     const CopySummary empty = summarise(folder.path(), CopyId{on(2026, 12, 15), 2});
     EXPECT_EQ(describe(empty),
               "état de mardi 15/12/2026 avant une restauration (copie 2) : aucune note personnelle, aucun Post-It");
-    EXPECT_EQ(describe(CopySummary{CopyId{on(2026, 12, 14)}, 1, 1}),
+    EXPECT_EQ(describe(CopySummary{CopyId{on(2026, 12, 14)}, 1, 1, {}}),
               "état du début de lundi 14/12/2026 : 1 note personnelle, 1 Post-It");
 }
 
@@ -377,10 +377,7 @@ TEST_P(HeldAtCopy, TheOthersAreCopiedAndTheListSaysWhichLacks)
     ASSERT_TRUE(takeDailyCopy(folder.path(), on(2026, 12, 16)));
     for (const std::string_view name : CopiedFiles) {
         const std::string copied = folder.read(fs::path("Sauvegardes/2026-12-16") / name);
-        if (name == row.held)
-            EXPECT_EQ(copied, "<absent>");
-        else
-            EXPECT_EQ(copied, folder.read(name)) << name;
+        EXPECT_EQ(copied, name == row.held ? std::string("<absent>") : folder.read(name)) << name;
     }
     EXPECT_EQ(describe(summarise(folder.path(), CopyId{on(2026, 12, 16)})), row.line);
 
@@ -392,9 +389,11 @@ TEST_P(HeldAtCopy, TheOthersAreCopiedAndTheListSaysWhichLacks)
     ASSERT_EQ(restored.status, RestoreResult::Status::Restored) << restored.error;
     EXPECT_EQ(restored.leftAsIs, std::vector<std::string>{row.held});
     EXPECT_EQ(folder.read(row.held), "réparé");
-    for (const std::string_view name : CopiedFiles)
-        if (name != row.held)
+    for (const std::string_view name : CopiedFiles) {
+        if (name != row.held) {
             EXPECT_EQ(folder.read(name), folder.read(fs::path("Sauvegardes/2026-12-16") / name)) << name;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

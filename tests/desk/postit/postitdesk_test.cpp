@@ -693,13 +693,28 @@ void PostItDeskTest::filesNotReadWholeAreToldAndKept()
         named << "Post-It.txt";
     }
     start();
-    QCOMPARE(m_platform->messages().size(), std::size_t(1));
-    const QString told = m_platform->messages().front().prompt;
-    QCOMPARE(m_platform->messages().front().icon, tess::MessageIcon::Warning);
-    QVERIFY2(told.startsWith(QStringLiteral("Ces fichiers des Post-It existent mais n'ont pas pu être lus en entier")),
-             qPrintable(told));
-    for (const QString& name : {QStringLiteral("Post-It.txt"), QStringLiteral("Post-It.cfg")})
-        QCOMPARE(told.contains(name), named.contains(name));
+    // One message per file held, saying what is saved and what is not: with
+    // one file held, the other is saved as usual.
+    QCOMPARE(m_platform->messages().size(), std::size_t(named.size()));
+    const bool both = named.size() == 2;
+    for (std::size_t i = 0; i < m_platform->messages().size(); ++i) {
+        const QString told = m_platform->messages()[i].prompt;
+        const QString name = named.contains("Post-It.txt") ? QStringList{"Post-It.txt", "Post-It.cfg"}.value(int(i))
+                                                           : QStringLiteral("Post-It.cfg");
+        QCOMPARE(m_platform->messages()[i].icon, tess::MessageIcon::Warning);
+        QVERIFY2(told.startsWith(QStringLiteral("Le fichier %1 des Post-It existe mais n'a pas pu être lu en entier")
+                                     .arg(name)),
+                 qPrintable(told));
+        const bool texts = name == "Post-It.txt";
+        QVERIFY2(told.contains(texts ? QStringLiteral("les textes et les dates d'affichage des Post-It ne seront pas "
+                                                      "enregistrés.")
+                                     : QStringLiteral("la taille, la position, la taille du texte et le réglage « "
+                                                      "Toujours visible » des Post-It ne seront pas enregistrés.")),
+                 qPrintable(told));
+        QCOMPARE(told.contains(QStringLiteral("seront enregistrés normalement dans %1")
+                                   .arg(texts ? "Post-It.cfg" : "Post-It.txt")),
+                 !both);
+    }
 
     // Typing, resizing and erasing still work on screen; nothing reaches
     // the files held, and nothing more is said.
@@ -712,19 +727,19 @@ void PostItDeskTest::filesNotReadWholeAreToldAndKept()
     m_desk->resetPlaces();
     m_platform->queueMessageAnswer(MessageAnswer::Yes);
     m_desk->eraseAll(false);
-    // The question of "Effacer"; and, when the other file was written, the
-    // day's copy of the notes, which cannot hold the file held, said once.
-    int copyWarnings = 0, others = 0;
-    for (const auto& message : m_platform->messages()) {
-        if (message.prompt.startsWith(QStringLiteral("La copie de sauvegarde du jour"))) {
-            ++copyWarnings;
-            QVERIFY2(message.prompt.contains(named.value(0)), qPrintable(message.prompt));
-        } else {
-            ++others;
-        }
+    // The question of "Effacer", and nothing about the day's copy: it holds
+    // the file that was written, and names the one held as not copied.
+    QCOMPARE(m_platform->messages().size(), std::size_t(named.size() + 1));
+    for (const auto& message : m_platform->messages())
+        QVERIFY2(!message.prompt.startsWith(QStringLiteral("La copie de sauvegarde du jour")), qPrintable(message.prompt));
+    if (both) {
+        QVERIFY(!QFile::exists(m_dir->filePath("Sauvegardes")));  // nothing was written
+    } else {
+        const QString other = named.contains("Post-It.txt") ? "Post-It.cfg" : "Post-It.txt";
+        QCOMPARE(read("Sauvegardes/2024-06-20/" + other), other == "Post-It.txt" ? texts : cfg);
+        QVERIFY(!QFile::exists(m_dir->filePath("Sauvegardes/2024-06-20/" + named.value(0))));
+        QVERIFY(QFile::exists(m_dir->filePath("Sauvegardes/2024-06-20/" + named.value(0) + ".non-copie")));
     }
-    QCOMPARE(others, 2);
-    QVERIFY(copyWarnings <= 1);
     for (const QString& name : unreadable)
         QVERIFY(QFile::setPermissions(m_dir->filePath(name), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     if (named.contains("Post-It.txt")) {
