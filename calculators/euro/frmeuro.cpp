@@ -5,13 +5,12 @@
 #include "lumenkit/lumenbutton.h"
 #include "platform/helpbook.h"
 #include "platform/platform.h"
-#include "services/window/adaptetaille.h"
+#include "services/window/fenetrecommune.h"
 #include "services/window/shellservices.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 #include <QSignalBlocker>
 
 namespace {
@@ -58,19 +57,17 @@ void FrmEuro::connectEvents()
 
 void FrmEuro::Form_Load()
 {
-    if (m_services.settings().ReducedSize == 0) tess::AdapteTaille(*this, m_services.scalingFactors());
-    setFixedSize(size());
+    tess::fixeTailleOuverture(*this, m_services);
 
     const auto lu = tess::euro::readEuroFile(m_platform.programFile(versQt(tess::euro::kEuroFileName)).toStdString());
-    if (lu.status == tess::euro::EuroFileRead::Status::Unusable)
-        m_platform.messageBox(versQt(tess::euro::kUnusableFileWarning), tess::MessageButtons::Ok,
-                              tess::MessageIcon::Warning);
+    if (const std::string avertissement = tess::euro::loadWarning(lu); !avertissement.empty())
+        m_platform.messageBox(versQt(avertissement), tess::MessageButtons::Ok, tess::MessageIcon::Warning);
     if (lu.status == tess::euro::EuroFileRead::Status::Read) {
         m_taux = versQt(lu.pair.rate);
         m_devise = versQt(lu.pair.currency);
         montreTaux();
     }
-    if (const QScreen* ecran = screen()) move(ecran->availableGeometry().center() - rect().center());
+    tess::centreSurEcran(*this);
 }
 
 void FrmEuro::montreTaux()

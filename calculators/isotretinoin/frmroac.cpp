@@ -5,6 +5,7 @@
 #include "platform/helpbook.h"
 #include "platform/platform.h"
 #include "services/calendar/frmcalend.h"
+#include "services/window/fenetrecommune.h"
 #include "services/window/shellservices.h"
 
 #include <QCloseEvent>
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalBlocker>
 
 namespace iso = tess::isotretinoin;
@@ -69,7 +69,7 @@ void FrmRoAc::Form_Load()
     LblDate->setText(m_platform.today().toString(kFormatDate));
     LblDebut->setText(QStringLiteral("?"));
     CmdFocus->setGeometry(-3000, -3000, 10, 10);
-    if (const QScreen* ecran = screen()) move(ecran->availableGeometry().center() - rect().center());
+    tess::centreSurEcran(*this);
 }
 
 // ---- Answers ---------------------------------------------------------------

@@ -6,18 +6,16 @@
 #include "desk/notes/texte1252.h"
 #include "lumenkit/lumenbutton.h"
 #include "platform/platform.h"
-#include "services/window/adaptetaille.h"
+#include "services/window/fenetrecommune.h"
 #include "services/window/shellservices.h"
 #include "services/window/textetape.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
-#include <QScreen>
 #include <QSessionManager>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -110,12 +108,12 @@ void frmNotes::connectEvents()
     // The note typed survives the end of the program and of the session.
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &frmNotes::finDeSession);
     connect(qGuiApp, &QGuiApplication::aboutToQuit, this, &frmNotes::finDeSession);
+    tess::installeTouchesFenetre(*this, m_platform);  // Escape only: no help topic
 }
 
 void frmNotes::Form_Load()
 {
-    if (m_services.settings().ReducedSize == 0) tess::AdapteTaille(*this, m_services.scalingFactors());
-    setFixedSize(size());
+    tess::fixeTailleOuverture(*this, m_services);
 
     LblD->setText(kAide);
     m_fichier = std::make_unique<FichierNotes>(m_platform.programFolder().toStdString());
@@ -136,7 +134,7 @@ void frmNotes::Form_Load()
     metEtatVide(vide);
     if (!vide) selectionne(0);
 
-    if (const QScreen* ecran = screen()) move(ecran->availableGeometry().center() - rect().center());
+    tess::centreSurEcran(*this);
 }
 
 // Tells, once at the opening, why the notes cannot be written, and that a
@@ -433,13 +431,4 @@ void frmNotes::closeEvent(QCloseEvent* event)
         m_services.showMainWindow();
     }
     event->accept();
-}
-
-void frmNotes::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }

@@ -8,12 +8,12 @@
 #include "score/window/boutons.h"
 #include "score/window/couleurs.h"
 #include "score/window/elements.h"
+#include "services/window/fenetrecommune.h"
 
 #include <QCheckBox>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include <filesystem>
@@ -92,8 +92,7 @@ FrmMessage::FrmMessage(Platform& platform, QWidget* parent)
 
     setMinimumSize(twips::size(3570, 1380));
     adjustSize();
-    if (const QScreen* ecran = QGuiApplication::primaryScreen())
-        move(ecran->availableGeometry().center() - rect().center());
+    tess::centreSurEcran(*this, QGuiApplication::primaryScreen());
 
     connect(ChkM, &QCheckBox::toggled, this, &FrmMessage::ChkM_Click);
     connect(CmdFerme, &LumenButton::Click, this, &FrmMessage::CmdFerme_Click);

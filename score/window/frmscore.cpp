@@ -14,11 +14,11 @@
 #include "score/window/pageldl.h"
 #include "score/window/pagescore2.h"
 #include "score/window/supportfocus.h"
+#include "services/window/fenetrecommune.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabBar>
 
 #include <algorithm>
@@ -107,8 +107,7 @@ void FrmScore::Load()
     Frame(onglet - 1)->show();
     connect(Tbs, &QTabBar::currentChanged, this, &FrmScore::Tbs_Click);
 
-    if (const QScreen* ecran = QGuiApplication::primaryScreen())
-        move(ecran->availableGeometry().center() - rect().center());
+    tess::centreSurEcran(*this, QGuiApplication::primaryScreen());
 }
 
 PageScore* FrmScore::Frame(int index)

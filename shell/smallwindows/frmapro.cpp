@@ -6,13 +6,13 @@
 #include "platform/platform.h"
 #include "platform/twips.h"
 #include "platform/twipsgeometry.h"
+#include "services/window/fenetrecommune.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMovie>
 #include <QPainter>
-#include <QScreen>
 
 namespace {
 
@@ -144,7 +144,7 @@ void FrmApro::Form_Load()
     placeCreditAtRightEdge();
     LblVersion->setText(
         QStringLiteral("Version %1.%2.%3").arg(m_version.major).arg(m_version.minor).arg(m_version.revision));
-    if (const QScreen* ecran = screen()) move(ecran->availableGeometry().center() - rect().center());
+    tess::centreSurEcran(*this);
 }
 
 int FrmApro::stripWidth() const { return Pct->contentsRect().width(); }
