@@ -78,6 +78,7 @@ while IFS= read -r item; do
   [ "$(readlink -f "$user/$item")" = "$(readlink -f "$shared/$item")" ] || fail "$item non relié aux fichiers livrés"
 done < <(ls -A "$shared" | grep -vx Dep.db)
 [ -f "$user/Aide_Post-It/index.html" ] || fail "livre d'aide des notes introuvable depuis le dossier personnel"
+[ -f "$user/Aide_Orvane/21.html" ] || fail "page d'aide de SCORE2 introuvable depuis le dossier personnel"
 { [ -f "$user/Dep.db" ] && [ ! -L "$user/Dep.db" ]; } || fail "Dep.db n'est pas une copie propre à l'utilisateur"
 cmp -s "$user/Dep.db" "$shared/Dep.db" || fail "Dep.db copiée diffère de celle livrée"
 # The practitioner's own test: the user can add it to the biology table.

@@ -102,6 +102,7 @@ private slots:
         QTest::newRow("13 présentation") << 13 << "Présentation de Orvane";
         QTest::newRow("14 page perso") << 14 << "La page perso";
         QTest::newRow("15 menu Lancer") << 15 << "Le menu « Lancer »";
+        QTest::newRow("21 SCORE2") << 21 << "SCORE2 et SCORE2-OP : le risque cardiovasculaire à 10 ans (ESC 2021)";
     }
 
     void shipped_book()
