@@ -27,15 +27,15 @@ EuroFileRead parseEuroFile(std::string_view bytes)
 
 EuroFileRead readEuroFile(const std::filesystem::path& file)
 {
-    std::error_code error;
-    if (!std::filesystem::exists(file, error) && !error) return {};
-    const auto bytes = files::readFile(file);
-    if (!bytes) {
+    files::ReadResult bytes = files::readWholeFile(file, kEuroReadLimit);
+    if (bytes.status == files::ReadStatus::Missing) return {};
+    if (!bytes.whole()) {
         EuroFileRead read;
-        read.status = EuroFileRead::Status::Unusable;
+        read.status = EuroFileRead::Status::Held;
+        read.reason = std::move(bytes.error);
         return read;
     }
-    return parseEuroFile(*bytes);
+    return parseEuroFile(bytes.bytes);
 }
 
 std::string formatEuroFile(const EuroPair& pair)
@@ -52,7 +52,26 @@ bool canSaveCurrency(std::string_view currency)
 
 bool writeEuroFile(const std::filesystem::path& file, const EuroPair& pair)
 {
+    const files::ReadStatus before = files::readWholeFile(file, kEuroReadLimit).status;
+    if (before == files::ReadStatus::Unreadable || before == files::ReadStatus::TooLarge) return false;
     return files::writeFileAtomically(file, formatEuroFile(pair)).ok;
+}
+
+std::string loadWarning(const EuroFileRead& read)
+{
+    switch (read.status) {
+    case EuroFileRead::Status::Unusable:
+        return std::string(kUnusableFileWarning);
+    case EuroFileRead::Status::Held:
+        return "Le fichier Euro.txt existe mais n'a pas pu être lu en entier (" + read.reason +
+               ").\n\nPour ne pas perdre ce qu'il contient, il ne sera pas remplacé : le taux par défaut (1 Euro = "
+               "6,55957 Francs) est utilisé, et un taux modifié servira jusqu'à la fermeture de la fenêtre sans être "
+               "enregistré.\n\nVérifiez ses droits d'accès et sa taille, puis rouvrez cette fenêtre.";
+    case EuroFileRead::Status::Absent:
+    case EuroFileRead::Status::Read:
+        break;
+    }
+    return {};
 }
 
 }  // namespace tess::euro

@@ -6,6 +6,7 @@
 //
 // The file exists only once a rate has been changed and saved.
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -20,15 +21,21 @@ struct EuroPair {
 };
 EuroPair defaultPair();
 
+// Longest Euro.txt read (it holds one short line); a longer file is held.
+inline constexpr std::size_t kEuroReadLimit = 1024 * 1024;
+
 // What the window reads at Load.
 struct EuroFileRead {
     enum class Status {
         Absent,    // no file: the defaults, nothing to tell
         Read,      // the file's pair
-        Unusable,  // unreadable, empty or not a rate and a name: the defaults
+        Unusable,  // read, but empty or not a rate and a name: the defaults
+        Held,      // there but not read whole (no permission, not a regular
+                   // file, too long): the defaults, and never replaced
     };
     Status status = Status::Absent;
     EuroPair pair = defaultPair();
+    std::string reason;  // why a held file could not be read, in French
 };
 
 // The file's bytes as a pair. Unusable unless it holds a rate above 0 (a
@@ -42,7 +49,12 @@ std::string formatEuroFile(const EuroPair& pair);
 bool canSaveCurrency(std::string_view currency);
 
 // Rewrites the file atomically; the old file stays as it was on failure.
+// A file that is there but cannot be read whole is never replaced: it may
+// hold the user's rate.
 bool writeEuroFile(const std::filesystem::path& file, const EuroPair& pair);
+
+// The message of a file read at Load; empty when there is nothing to tell.
+std::string loadWarning(const EuroFileRead& read);
 
 // The French messages of the file.
 inline constexpr std::string_view kUnusableFileWarning =

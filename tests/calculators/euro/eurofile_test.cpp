@@ -3,11 +3,14 @@
 #include "calculators/euro/eurofile.h"
 
 #include "tests/common/filesizelimit.h"
+#include "tests/common/normaluser.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -108,15 +111,80 @@ TEST_F(EuroFileOnDisk, FullDiskKeepsTheOldFile)
     EXPECT_EQ(std::filesystem::file_size(file()), std::string("\"1,95583\",\"DM\"\r\n").size());
 }
 
-// A folder in the file's place can be neither read nor replaced, whatever
-// the rights the tests run with.
-TEST_F(EuroFileOnDisk, FolderInTheFilesPlaceIsUnusableAndUnwritable)
+// A file that is there but cannot be read whole may hold the user's rate:
+// it is held, with a French reason, and never replaced by a change of rate.
+struct HeldCase {
+    const char* name;
+    void (*make)(const std::filesystem::path& file);
+    const char* reason;
+    bool needsNormalUser = false;
+};
+
+void PrintTo(const HeldCase& c, std::ostream* out) { *out << c.name; }
+
+class EuroFileHeld : public EuroFileOnDisk, public testing::WithParamInterface<HeldCase> {};
+
+TEST_P(EuroFileHeld, IsNeverReplaced)
 {
-    std::filesystem::create_directory(file());
-    EXPECT_EQ(readEuroFile(file()).status, Status::Unusable);
+    const HeldCase& c = GetParam();
+    if (c.needsNormalUser) {
+        ASSERT_FALSE(tess::test::runningAsRoot()) << tess::test::RootMessage;
+    }
+    c.make(file());
+    const auto typeBefore = std::filesystem::symlink_status(file()).type();
+    std::error_code noSize;
+    const auto sizeBefore = std::filesystem::file_size(file(), noSize);
+    const auto read = readEuroFile(file());
+    EXPECT_EQ(read.status, Status::Held);
+    EXPECT_EQ(read.pair.rate, "6,55957");
+    EXPECT_NE(read.reason.find(c.reason), std::string::npos) << read.reason;
+    EXPECT_EQ(loadWarning(read).rfind("Le fichier Euro.txt existe mais n'a pas pu être lu en entier (" + read.reason +
+                                      ").\n\nPour ne pas perdre ce qu'il contient, il ne sera pas remplacé",
+                                      0),
+              0u)
+        << loadWarning(read);
+
     EXPECT_FALSE(writeEuroFile(file(), {"2", "XX"}));
-    EXPECT_TRUE(std::filesystem::is_directory(file()));
+    EXPECT_EQ(std::filesystem::symlink_status(file()).type(), typeBefore);
+    if (typeBefore == std::filesystem::file_type::regular) {
+        EXPECT_EQ(std::filesystem::file_size(file()), sizeBefore);
+    }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_folder), {}), 1);  // no temporary left
+}
+
+void writeBytes(const std::filesystem::path& file, const std::string& bytes)
+{
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, EuroFileHeld,
+    testing::Values(
+        HeldCase{"Unreadable",
+                 [](const std::filesystem::path& file) {
+                     writeBytes(file, "\"1,95583\",\"DM\"\r\n");
+                     std::filesystem::permissions(file, std::filesystem::perms::owner_write);
+                 },
+                 "permission refusée", true},
+        HeldCase{"TooLarge",
+                 [](const std::filesystem::path& file) {
+                     writeBytes(file, "\"1,95583\",\"DM\"\r\n" + std::string(kEuroReadLimit, ' '));
+                 },
+                 "n'a pas pu être lu en entier"},
+        HeldCase{"Folder", [](const std::filesystem::path& file) { std::filesystem::create_directory(file); },
+                 "ce n'est pas un fichier ordinaire"},
+        HeldCase{"NamedPipe", [](const std::filesystem::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
+                 "ce n'est pas un fichier ordinaire"},
+        HeldCase{"LinkToADevice",
+                 [](const std::filesystem::path& file) { std::filesystem::create_symlink("/dev/null", file); },
+                 "ce n'est pas un fichier ordinaire"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(EuroFile, OnlyAnUnusableOrHeldFileIsTold)
+{
+    EXPECT_EQ(loadWarning(parseEuroFile("\"1,95583\",\"DM\"\r\n")), "");
+    EXPECT_EQ(loadWarning({}), "");  // absent
+    EXPECT_EQ(loadWarning(parseEuroFile("")), kUnusableFileWarning);
 }
 
 TEST(EuroFile, CurrencyNamesThatCannotBeSaved)

@@ -327,6 +327,9 @@ void FrmEuroTest::fichierImpossibleAEcrire()
     QVERIFY(QDir(m_dossier->path()).mkdir(QStringLiteral("Euro.txt")));
     ouvrir();
     QCOMPARE(m_platform->messages().size(), size_t(1));
+    QVERIFY(m_platform->messages().front().prompt.startsWith(
+        QStringLiteral("Le fichier Euro.txt existe mais n'a pas pu être lu en entier (ce n'est pas un fichier "
+                       "ordinaire).")));
     m_platform->clearRecords();
     m_platform->queueMessageAnswer(MessageAnswer::Yes);
     m_platform->queueInputAnswer(QStringLiteral("1,95583"));
