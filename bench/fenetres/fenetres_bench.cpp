@@ -160,6 +160,7 @@ const std::vector<Fenetre>& fenetres()
         {"score_Framingham", pageScore, surLaPage(2)},
         {"score_insuffisance", pageScore, surLaPage(3)},
         {"score_HTA", pageScore, surLaPage(4)},
+        {"score_SCORE2", pageScore, surLaPage(5)},
         {"score_FrmMessage", [] { return seule(new tess::score::FrmMessage(contexte().platform)); }},
     };
     return liste;

@@ -5,6 +5,7 @@
 #include "score/core/insuffisancecardiaque.h"
 #include "score/core/rapports.h"
 #include "score/core/risquehta.h"
+#include "score/core/score2.h"
 
 #include <benchmark/benchmark.h>
 
@@ -44,6 +45,22 @@ void BM_RisqueHTA(benchmark::State& state)
     for (auto _ : state) benchmark::DoNotOptimize(RisqueHTA(entree));
 }
 BENCHMARK(BM_RisqueHTA);
+
+// The SCORE2 page at each keystroke: the typed values read, the model
+// (SCORE2-OP here) and the category.
+void BM_EvalueScore2(benchmark::State& state)
+{
+    SaisieScore2 saisie;
+    saisie.sexe = Sexe::Homme;
+    saisie.fumeur = true;
+    saisie.diabete = false;
+    saisie.age = "75";
+    saisie.pas = "160";
+    saisie.cholesterolTotal = "2,32";
+    saisie.hdl = "0,54";
+    for (auto _ : state) benchmark::DoNotOptimize(evalueScore2(saisie));
+}
+BENCHMARK(BM_EvalueScore2);
 
 void BM_RapportFramingham(benchmark::State& state)
 {
