@@ -13,14 +13,12 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCollator>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QRadioButton>
-#include <QWindow>
 
 using tess::MessageAnswer;
 using tess::MessageButtons;
@@ -103,7 +101,7 @@ void FrmBio::connectEvents()
     connect(CmdSupprime, &LumenButton::Click, this, &FrmBio::CmdSupprime_Click);
     connect(CmdFermer, &LumenButton::Click, this, &QWidget::close);
     connect(m_menu, &QMenuBar::triggered, this, &FrmBio::Menu_Click);
-    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &FrmBio::fenetreActiveChangee);
+    tess::surActivation(*this, [this] { Form_Activate(); });
     tess::installeTouchesFenetre(*this, m_platform,
                                  [this] { return m_page == Page::Clairance ? kAideClairance : kAideConversion; });
 }
@@ -409,20 +407,6 @@ void FrmBio::affichePage(Page page)
     if (focus && !focus->isVisibleTo(this)) (page == Page::Clairance ? static_cast<QWidget*>(OptH) : CmdFermer)->setFocus();
 }
 
-void FrmBio::fenetreActiveChangee(QWindow* active)
-{
-    // Our own message and input boxes come and go without counting as a
-    // return to this window.
-    if (!active) return;
-    const Qt::WindowType type = active->type();
-    if (type == Qt::Dialog || type == Qt::Popup || type == Qt::ToolTip || type == Qt::Sheet) return;
-    QWindow* moi = windowHandle();
-    if (moi && active == moi && (!m_dejaActivee || m_derniereFenetreActive != moi)) {
-        m_dejaActivee = true;
-        Form_Activate();
-    }
-    m_derniereFenetreActive = active;
-}
 
 void FrmBio::Form_Activate() { reinitialiseClairance(Remise::Activation); }
 

@@ -13,7 +13,6 @@
 #include "services/database/depbase.h"
 #include "services/window/scalingfactors.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -27,7 +26,6 @@ class QLineEdit;
 class QListWidget;
 class QMenuBar;
 class QRadioButton;
-class QWindow;
 
 namespace tess::biologie {
 struct EgfrOutcome;
@@ -91,7 +89,6 @@ private:
     void Menu_Click(QAction* entree);
     void affichePage(Page page);
     void Form_Activate();
-    void fenetreActiveChangee(QWindow* active);
 
     // Clearance page.
     enum class Remise { Cmd0, Activation, Menu };
@@ -179,7 +176,5 @@ private:
     std::optional<tess::depdb::BiologieEntry> m_ligne;
     Page m_page = Page::Conversion;
     int m_boiteActive = 0;
-    QPointer<QWindow> m_derniereFenetreActive;
-    bool m_dejaActivee = false;
     std::optional<tess::ScalingFactors> m_echelle;  // what AdapteTaille applied, if it ran
 };

@@ -29,7 +29,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QWindow>
 
 using tess::calobs::TextesCalendrier;
 
@@ -106,7 +105,10 @@ void FrmCalObs::connectEvents()
         LblCom[i]->installEventFilter(this);
     }
     TxtDate->installEventFilter(this);
-    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &FrmCalObs::fenetreActiveChangee);
+    // Leaving for another program is no change of window within this one,
+    // and our own boxes and pop-ups (messages, choosers, the calendar's
+    // month menu) come and go without returning the window to Choosing.
+    tess::surActivation(*this, [this] { Form_Activate(); });
     tess::installeTouchesFenetre(*this, m_platform);  // Escape only: no help topic
 }
 
@@ -222,22 +224,6 @@ void FrmCalObs::montreDateInversee(bool inversee)
 }
 
 // ---- Events ------------------------------------------------------------------
-
-void FrmCalObs::fenetreActiveChangee(QWindow* active)
-{
-    // Leaving for another program is no change of window within this one,
-    // and our own boxes and pop-ups (messages, choosers, the calendar's
-    // month menu) come and go without returning the window to Choosing.
-    if (!active) return;
-    const Qt::WindowType type = active->type();
-    if (type == Qt::Dialog || type == Qt::Popup || type == Qt::ToolTip || type == Qt::Sheet) return;
-    QWindow* moi = windowHandle();
-    if (moi && active == moi && (!m_dejaActivee || m_derniereFenetreActive != moi)) {
-        m_dejaActivee = true;
-        Form_Activate();
-    }
-    m_derniereFenetreActive = active;
-}
 
 void FrmCalObs::Form_Activate()
 {

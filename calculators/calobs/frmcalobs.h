@@ -9,7 +9,6 @@
 
 #include <QDate>
 #include <QImage>
-#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
@@ -27,7 +26,6 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QWindow;
 
 namespace tess {
 class ConstructionDifferee;
@@ -90,7 +88,6 @@ private:
     void CmdAp_Click();
     void CmdCalend_Click();
     void LblCom_Click(int index);
-    void fenetreActiveChangee(QWindow* active);
 
     // Display states.
     void afficheChoix(bool montrerLblDDR);
@@ -129,7 +126,5 @@ private:
     Etat m_etat = Etat::Choix;
     std::optional<tess::ScalingFactors> m_echelle;  // what AdapteTaille applied, if it ran
     QImage m_fondDegrade;  // painted once at Load when the option is on
-    QPointer<QWindow> m_derniereFenetreActive;
-    bool m_dejaActivee = false;
     std::unique_ptr<tess::calobs::Impression> m_impression;
 };

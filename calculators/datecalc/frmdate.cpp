@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QWindow>
 
 namespace {
 
@@ -76,7 +75,9 @@ void FrmDate::connectEvents()
     // The calendars and their arrows are connected when the calendars are built (creeCalendriers).
     connect(CmdIni, &LumenButton::Click, this, &FrmDate::CmdIni_Click);
     connect(CmdFerme, &LumenButton::Click, this, &QWidget::close);
-    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &FrmDate::fenetreActiveChangee);
+    // Our own boxes and pop-ups (the input box, a calendar's month menu)
+    // come and go without counting as an activation of the window.
+    tess::surActivation(*this, [this] { Form_Activate(); });
     tess::installeTouchesFenetre(*this, m_platform, [] { return kSujetAide; });
 }
 
@@ -145,17 +146,6 @@ void FrmDate::remetIntervalle()
 }
 
 // ---- Events ------------------------------------------------------------------------
-
-void FrmDate::fenetreActiveChangee(QWindow* active)
-{
-    // Our own boxes and pop-ups (the input box, a calendar's month menu)
-    // come and go without counting as an activation of the window.
-    if (!active) return;
-    const Qt::WindowType type = active->type();
-    if (type == Qt::Dialog || type == Qt::Popup || type == Qt::ToolTip || type == Qt::Sheet) return;
-    if (active == windowHandle() && m_derniereFenetreActive != active) Form_Activate();
-    m_derniereFenetreActive = active;
-}
 
 void FrmDate::Form_Activate()
 {

@@ -7,7 +7,6 @@
 #include "services/window/scalingfactors.h"
 
 #include <QDate>
-#include <QPointer>
 #include <QWidget>
 
 #include <optional>
@@ -18,7 +17,6 @@ class QPushButton;
 namespace tess::datecalc {
 class BoutonDate;
 }
-class QWindow;
 class LumenButton;
 
 namespace tess {
@@ -55,7 +53,6 @@ private:
     void Form_Load();
 
     void Form_Activate();
-    void fenetreActiveChangee(QWindow* active);
     void LblDate1_Click();
     void LblDate2_Click();
     void LblDate3_Click();
@@ -104,6 +101,5 @@ private:
     QDate m_base;
     ModeCal1 m_mode = ModeCal1::Intervalle;
     double m_ligneY[2] = {0, 0};  // pixels, scaled with the window
-    QPointer<QWindow> m_derniereFenetreActive;
     std::optional<tess::ScalingFactors> m_echelle;  // what AdapteTaille applied, if it ran
 };

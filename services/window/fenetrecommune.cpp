@@ -7,10 +7,13 @@
 #include "services/window/adaptetaille.h"
 #include "services/window/shellservices.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 namespace tess {
 namespace {
@@ -56,7 +59,36 @@ private:
     std::function<void()> m_echap;
 };
 
+// Follows the application's active window for one window.
+class SuiviActivation : public QObject {
+public:
+    SuiviActivation(QWidget& fenetre, std::function<void()> activation)
+        : QObject(&fenetre), m_fenetre(fenetre), m_activation(std::move(activation))
+    {
+        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &SuiviActivation::fenetreActiveChangee);
+    }
+
+private:
+    void fenetreActiveChangee(QWindow* active)
+    {
+        if (!active) return;
+        const Qt::WindowType type = active->type();
+        if (type == Qt::Dialog || type == Qt::Popup || type == Qt::ToolTip || type == Qt::Sheet) return;
+        if (active == m_fenetre.windowHandle() && m_derniere != active) m_activation();
+        m_derniere = active;
+    }
+
+    QWidget& m_fenetre;
+    std::function<void()> m_activation;
+    QPointer<QWindow> m_derniere;
+};
+
 }  // namespace
+
+void surActivation(QWidget& fenetre, std::function<void()> activation)
+{
+    new SuiviActivation(fenetre, std::move(activation));
+}
 
 void prepareCalculatrice(QWidget& fenetre, const char* nom, const QString& titre, FondFenetre fond)
 {

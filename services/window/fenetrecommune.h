@@ -42,6 +42,13 @@ void prepareCalculatrice(QWidget& fenetre, const char* nom, const QString& titre
 void installeTouchesFenetre(QWidget& fenetre, Platform& platform, std::function<int()> sujetAide = {},
                             std::function<void()> echap = {});
 
+// Calls `activation` (the window's Form_Activate) each time `fenetre`
+// becomes the active window again after another one was: at its first
+// showing, and on coming back from another window or program. Its own
+// message and input boxes, pop-up menus and tooltips coming and going do
+// not count, nor does leaving for no window at all.
+void surActivation(QWidget& fenetre, std::function<void()> activation);
+
 // Scales `fenetre` to its screen unless the reduced-size option is on, then
 // fixes it at its size. Returns the factors applied, when it was scaled.
 std::optional<ScalingFactors> fixeTailleOuverture(QWidget& fenetre, ShellServices& services);
