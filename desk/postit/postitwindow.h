@@ -5,7 +5,10 @@
 // the date and the text; leaving the edit, or reducing the note, commits
 // them into the note's record. The window keeps no state of its own beyond
 // what it shows: the records and the rules shared by the three notes are
-// PostItDesk's.
+// PostItDesk's. Its parts: postitwindow.cpp (building, what it shows, its
+// state), postitwindowediting.cpp (the edit mode, the commit, the keys),
+// postitwindowmenu.cpp (the note menu), postitwindowmoving.cpp (moving,
+// sizing, the mouse on its labels and boxes).
 
 #include <QColor>
 #include <QPoint>
@@ -83,6 +86,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Arial (or its metric twin) bold at `points`: the date and the text.
+    static QFont noteFont(double points, bool bold = true);
     void createControls();
     void createEditBoxes();
     void createMenu();
