@@ -127,6 +127,7 @@ void PageScore2::createControls()
     LblMessage->setFont(gras);
     couleurs::couleurTexte(LblMessage, couleurs::kRougeFonce);
     tess::rendTexteSelectionnable(*LblMessage, Qt::TextSelectableByMouse);
+    LblMessage->hide();
 
     using namespace Lumenkit;
     CmdAide = placeBouton("CmdAide",
@@ -244,8 +245,12 @@ void PageScore2::placeControls()
     colonne->addSpacing(4);
     colonne->addLayout(risque);
     colonne->addWidget(LblCategorie);
-    colonne->addWidget(Barre);
-    colonne->addWidget(LblMessage);
+    // The bar and the message share their place: a figure has no message,
+    // a message no figure.
+    auto* zone = new QGridLayout;
+    zone->addWidget(Barre, 0, 0);
+    zone->addWidget(LblMessage, 0, 0);
+    colonne->addLayout(zone);
     colonne->addStretch();
     colonne->addLayout(bas);
 
@@ -321,6 +326,12 @@ QLineEdit* PageScore2::champ(ChampScore2 c) const
     return nullptr;
 }
 
+void PageScore2::montreMessage(const QString& message)
+{
+    LblMessage->setText(message);
+    LblMessage->setVisible(!message.isEmpty());
+}
+
 void PageScore2::effaceResultat()
 {
     LblModele->clear();
@@ -356,10 +367,10 @@ void PageScore2::CalculScore2(bool champQuitte)
             const QLineEdit* enCours = champ(r.champ);
             if (champQuitte || !enCours || !enCours->hasFocus()) message = depuisUtf8(r.message);
         }
-        LblMessage->setText(message);
+        montreMessage(message);
         return;
     }
-    LblMessage->clear();
+    montreMessage({});
     const QString texte = depuisUtf8(texteRisque(r.risque));
     const QString categorie = depuisUtf8(libelleCategorie(r.categorie));
     LblModele->setText(depuisUtf8(nomModele(r.modele)));
@@ -385,7 +396,7 @@ void PageScore2::CmdRAZ_Click()
         CboRegion->setCurrentIndex(0);
     }
     effaceResultat();
-    LblMessage->clear();
+    montreMessage({});
     montreConversions();
 }
 

@@ -54,6 +54,7 @@ private:
     // typed in, its own range message waits until it is left.
     void CalculScore2(bool champQuitte);
     void effaceResultat();
+    void montreMessage(const QString& message);
     void montreConversions();
     QLineEdit* champ(ChampScore2 champ) const;
 
