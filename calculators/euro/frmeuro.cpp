@@ -3,7 +3,6 @@
 #include "calculators/euro/euro_core.h"
 #include "calculators/euro/eurofile.h"
 #include "lumenkit/lumenbutton.h"
-#include "platform/helpbook.h"
 #include "platform/platform.h"
 #include "services/window/fenetrecommune.h"
 #include "services/window/shellservices.h"
@@ -82,7 +81,7 @@ bool FrmEuro::event(QEvent* event)
 {
     if (event->type() == QEvent::Show && !event->spontaneous()) Form_Activate();
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
-        m_platform.showHelpTopic(QString::fromLatin1(tess::kOrvaneHelpBook), kRubriqueAide);
+        tess::montreSujetAide(m_platform, kRubriqueAide);
         return true;
     }
     return QDialog::event(event);

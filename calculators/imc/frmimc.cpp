@@ -20,7 +20,6 @@
 
 namespace {
 
-const QString kLivreAide = QStringLiteral("Aide_Orvane");
 const QString kCrLf = QStringLiteral("\r\n");
 const QColor kSarcelle(0, 128, 128);  // &H808000
 const QColor kVertDuBas(0, 255, 0);
@@ -204,7 +203,7 @@ void frmIMC::Opt_Click()
     effaceResultats(true);
 }
 
-void frmIMC::CmdInfos_Click() { m_platform.whatsThis(kLivreAide, kSujetAide, CmdInfos); }
+void frmIMC::CmdInfos_Click() { tess::montreAideContextuelle(m_platform, kSujetAide, *CmdInfos); }
 
 // ---- Computations --------------------------------------------------------------
 

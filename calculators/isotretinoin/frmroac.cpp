@@ -2,7 +2,6 @@
 
 #include "calculators/isotretinoin/isotretinoin_core.h"
 #include "lumenkit/lumenbutton.h"
-#include "platform/helpbook.h"
 #include "platform/platform.h"
 #include "services/calendar/frmcalend.h"
 #include "services/window/fenetrecommune.h"
@@ -234,7 +233,7 @@ void FrmRoAc::CmdDd_Click()
 
 void FrmRoAc::CmdHelp_Click()
 {
-    m_platform.showHelpTopic(QString::fromLatin1(tess::kOrvaneHelpBook), kHelpTopic);
+    tess::montreSujetAide(m_platform, kHelpTopic);
     CmdFocus->setFocus();
 }
 

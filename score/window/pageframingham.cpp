@@ -9,6 +9,7 @@
 #include "score/window/couleurs.h"
 #include "score/window/images.h"
 #include "score/window/supportfocus.h"
+#include "services/window/fenetrecommune.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -221,7 +222,7 @@ void PageFramingham::CmdReset_Click()
 
 void PageFramingham::CmdAide_Click()
 {
-    m_services.platform.showHelpTopic(QString::fromLatin1(kLivreAide), kAideFramingham);
+    tess::montreSujetAide(m_services.platform, kAideFramingham);
 }
 
 QString PageFramingham::rapport() const

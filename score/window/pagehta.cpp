@@ -10,6 +10,7 @@
 #include "score/window/couleurs.h"
 #include "score/window/elements.h"
 #include "score/window/images.h"
+#include "services/window/fenetrecommune.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -115,12 +116,10 @@ void PageHta::createControls()
     colonne->addLayout(bas);
 
     connect(CmdRAZ, &LumenButton::Click, this, &PageHta::CmdRAZ_Click);
-    connect(CmdInfoHTA, &LumenButton::Click, this, [this] {
-        m_services.platform.whatsThis(QString::fromLatin1(kLivreAide), kAideHta, CmdInfoHTA);
-    });
-    connect(CmdRisque, &LumenButton::Click, this, [this] {
-        m_services.platform.whatsThis(QString::fromLatin1(kLivreAide), kAideFacteursHta, CmdRisque);
-    });
+    connect(CmdInfoHTA, &LumenButton::Click, this,
+            [this] { tess::montreAideContextuelle(m_services.platform, kAideHta, *CmdInfoHTA); });
+    connect(CmdRisque, &LumenButton::Click, this,
+            [this] { tess::montreAideContextuelle(m_services.platform, kAideFacteursHta, *CmdRisque); });
 }
 
 void PageHta::RisqueHTA()

@@ -9,6 +9,7 @@
 #include "score/window/couleurs.h"
 #include "score/window/images.h"
 #include "score/window/supportfocus.h"
+#include "services/window/fenetrecommune.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -142,9 +143,8 @@ void PageInsuffisance::createControls()
     // On the state change, not the mouse click (screen readers toggle).
     connect(OptHF.groupe, &QButtonGroup::idToggled, this, [this](int, bool coche) { if (coche) OptHF_Click(); });
     connect(CmdResetIC, &LumenButton::Click, this, &PageInsuffisance::CmdResetIC_Click);
-    connect(CmdInfoIC, &LumenButton::Click, this, [this] {
-        m_services.platform.whatsThis(QString::fromLatin1(kLivreAide), kAideInsuffisance, CmdInfoIC);
-    });
+    connect(CmdInfoIC, &LumenButton::Click, this,
+            [this] { tess::montreAideContextuelle(m_services.platform, kAideInsuffisance, *CmdInfoIC); });
 }
 
 void PageInsuffisance::OptHF_Click()

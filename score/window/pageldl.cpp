@@ -11,6 +11,7 @@
 #include "score/window/images.h"
 #include "score/window/legende.h"
 #include "score/window/supportfocus.h"
+#include "services/window/fenetrecommune.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -201,6 +202,6 @@ void PageLdl::CmdAfssaps_Click()
     m_services.platform.openDocument(m_services.platform.programFile(QString::fromLatin1(kDocumentAfssaps)));
 }
 
-void PageLdl::CmdInfo_Click() { m_services.platform.whatsThis(QString::fromLatin1(kLivreAide), kAideFacteurs, CmdInfo); }
+void PageLdl::CmdInfo_Click() { tess::montreAideContextuelle(m_services.platform, kAideFacteurs, *CmdInfo); }
 
 }  // namespace tess::score

@@ -46,7 +46,7 @@ protected:
             return true;
         }
         if (touche->key() == Qt::Key_F1 && m_sujetAide) {
-            m_platform.showHelpTopic(QString::fromLatin1(kOrvaneHelpBook), m_sujetAide());
+            montreSujetAide(m_platform, m_sujetAide());
             return true;
         }
         return false;
@@ -84,6 +84,16 @@ private:
 };
 
 }  // namespace
+
+void montreSujetAide(Platform& platform, int sujet)
+{
+    platform.showHelpTopic(QString::fromLatin1(kOrvaneHelpBook), sujet);
+}
+
+void montreAideContextuelle(Platform& platform, int sujet, QWidget& controle)
+{
+    platform.whatsThis(QString::fromLatin1(kOrvaneHelpBook), sujet, &controle);
+}
 
 void surActivation(QWidget& fenetre, std::function<void()> activation)
 {

@@ -24,6 +24,11 @@ namespace tess {
 class Platform;
 class ShellServices;
 
+// The topic `sujet` of the main program's help book, as a page (F1, a
+// help button), or as a pop-up beside `controle` (what's this).
+void montreSujetAide(Platform& platform, int sujet);
+void montreAideContextuelle(Platform& platform, int sujet, QWidget& controle);
+
 // Who paints the background of a window.
 enum class FondFenetre {
     Qt,                // the window's colour, filled by Qt
