@@ -362,6 +362,8 @@ struct HeldRow {
     const char* line;
 };
 
+void PrintTo(const HeldRow& row, std::ostream* out) { *out << row.name; }
+
 class HeldAtCopy : public testing::TestWithParam<HeldRow> {};
 
 TEST_P(HeldAtCopy, TheOthersAreCopiedAndTheListSaysWhichLacks)
