@@ -1,11 +1,13 @@
 // The helpers every window shares: Escape and F1 as each kind of window
 // installs them, the opening size and place, and a calculator's leaving.
 
+#include <QDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 #include "platform/scriptedplatform.h"
 #include "services/window/adaptetaille.h"
@@ -26,6 +28,15 @@ protected:
 
 enum class Sorte { SansAide, SujetFixe, SujetSelonLaPage, EchapPropre };
 enum class Cible { Fenetre, BoiteDeTexte, ControleGardeTouches };
+
+// Shows `w` and makes it the active window, as a click on it would.
+bool active(QWidget& w)
+{
+    w.show();
+    if (!QTest::qWaitForWindowExposed(&w)) return false;
+    w.windowHandle()->requestActivate();
+    return QTest::qWaitFor([&w] { return QGuiApplication::focusWindow() == w.windowHandle(); });
+}
 
 }  // namespace
 
@@ -114,6 +125,28 @@ private slots:
             QCOMPARE(aide.book, QStringLiteral("Aide_Orvane"));
             QCOMPARE(aide.topic, sujetMontre);
         }
+    }
+
+    // The window's Form_Activate runs at its first activation and on each
+    // return from another window, not when its own dialogue closes.
+    void activation()
+    {
+        QWidget fenetre;
+        int activations = 0;
+        tess::surActivation(fenetre, [&activations] { ++activations; });
+        QVERIFY(active(fenetre));
+        QCOMPARE(activations, 1);
+
+        QDialog boite(&fenetre);
+        QVERIFY(active(boite));
+        boite.hide();
+        QVERIFY(active(fenetre));
+        QCOMPARE(activations, 1);
+
+        QWidget autre;
+        QVERIFY(active(autre));
+        QVERIFY(active(fenetre));
+        QCOMPARE(activations, 2);
     }
 
     void ouverture_data()
