@@ -14,6 +14,7 @@
 #include "score/window/legende.h"
 #include "score/window/supportfocus.h"
 #include "services/window/controlescalcul.h"
+#include "services/window/fenetrecommune.h"
 #include "services/window/texteselectionnable.h"
 
 #include <QButtonGroup>
@@ -155,9 +156,7 @@ void PageScore2::createControls()
     }
     connect(CboRegion, &QComboBox::currentIndexChanged, this, [this] { CalculScore2(true); });
     connect(CmdRAZ, &LumenButton::Click, this, &PageScore2::CmdRAZ_Click);
-    connect(CmdAide, &LumenButton::Click, this, [this] {
-        m_services.platform.showHelpTopic(QString::fromLatin1(kLivreAide), kAideScore2);
-    });
+    connect(CmdAide, &LumenButton::Click, this, [this] { tess::montreSujetAide(m_services.platform, kAideScore2); });
 }
 
 void PageScore2::placeControls()
