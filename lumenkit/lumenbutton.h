@@ -266,6 +266,7 @@ private:
     QPointF elementOrigin(Element element) const;
     void handlePress(QMouseEvent* e);
     void comeBackFromPopup();
+    bool showReleased(bool inside);
     void updateAccessKey();
     void updateDefaultCancelKeys();
     void applyMousePointer();

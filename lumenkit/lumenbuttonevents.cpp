@@ -145,19 +145,27 @@ void LumenButton::mouseReleaseEvent(QMouseEvent* e)
     if (!self)
         return;
 
-    if (window.containsInclusive(pointer)) {
+    if (!showReleased(window.containsInclusive(pointer)))
+        return;
+    m_MouseDown = 0;
+    emit MouseUp(button, shift, float(at.x()), float(at.y()));
+    if (self && clicked && isEnabled())
+        emit Click();
+}
+
+// What a release shows: the hot look with the pointer inside, else the rest
+// look with the poll stopped. False when the control went away meanwhile.
+bool LumenButton::showReleased(bool inside)
+{
+    QPointer<LumenButton> self(this);
+    if (inside) {
         Boutons_SetState(BoutonSelectionne);
     } else {
         Boutons_SetState(BoutonNormal);
         if (self)
             m_TimerEnd->stop();
     }
-    if (!self)
-        return;
-    m_MouseDown = 0;
-    emit MouseUp(button, shift, float(at.x()), float(at.y()));
-    if (self && clicked && isEnabled())
-        emit Click();
+    return !self.isNull();
 }
 
 void LumenButton::TimerEnd_Timer()
@@ -201,21 +209,15 @@ void LumenButton::focusInEvent(QFocusEvent* e)
 // control shows what the pointer and the focus say.
 void LumenButton::comeBackFromPopup()
 {
-    QPointer<LumenButton> self(this);
     if (m_MouseDown == 1) {
         m_MouseDown = 0;
         m_clickArmed = false;
-        if (pointerInside()) {
-            Boutons_SetState(BoutonSelectionne);
-            if (self && !m_TimerEnd->isActive())
-                m_TimerEnd->start();
-        } else {
-            Boutons_SetState(BoutonNormal);
-            if (self)
-                m_TimerEnd->stop();
-        }
-        if (!self)
+        const bool inside = pointerInside();
+        if (!showReleased(inside))
             return;
+        // The hot look lasts while the pointer stays: the poll watches it.
+        if (inside && !m_TimerEnd->isActive())
+            m_TimerEnd->start();
     }
     if (!m_Focus)
         return;
