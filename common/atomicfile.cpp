@@ -233,8 +233,11 @@ int replaceWhole(const std::filesystem::path& target, std::string_view bytes, co
 int openRegularForReading(const std::filesystem::path& path)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
+    if (fd < 0) {
+        if (errno == ENXIO)  // a socket, or a device without its driver
+            errno = EINVAL;
         return -1;
+    }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);

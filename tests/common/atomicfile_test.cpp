@@ -22,6 +22,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+fs::path socketAt(const fs::path& path);
+
 class AtomicFile : public testing::Test {
 protected:
     void SetUp() override
@@ -202,6 +204,9 @@ TEST_F(AtomicFile, UnreadableMeansSomethingIsThereThatCannotBeRead)
 {
     ASSERT_TRUE(tess::files::writeFileAtomically(m_folder / "ORV.cfg", "x"));
     ASSERT_EQ(::mkfifo((m_folder / "pipe.cfg").c_str(), 0600), 0);
+    const auto socket = tess::files::readWholeFile(socketAt(m_folder / "socket.cfg"));
+    EXPECT_EQ(socket.status, tess::files::ReadStatus::Unreadable);
+    EXPECT_EQ(socket.error, "ce n'est pas un fichier ordinaire");
     EXPECT_FALSE(tess::files::existsButUnreadable(m_folder / "ORV.cfg"));
     EXPECT_FALSE(tess::files::existsButUnreadable(m_folder / "absent.cfg"));
     EXPECT_TRUE(tess::files::existsButUnreadable(m_folder / "pipe.cfg"));
