@@ -1,9 +1,10 @@
 #pragma once
 // What the windows of both programs do alike around their own controls:
-// Escape and F1, the end of their opening (their size, their place on the
-// screen), the colour their buttons take from a gradient background, and
-// the leaving of a toolbar calculator. A window calls these from its Load
-// and its close; the keys are answered by a small filter the window owns.
+// their help topics, Escape and F1, their opening (name and title, size,
+// place on the screen, the colour their buttons take from a gradient
+// background), their activation, and the leaving of a toolbar calculator.
+// A window calls these from its constructor, its Load and its close; keys
+// and activations are followed by small objects the window owns.
 
 #include "services/window/scalingfactors.h"
 
