@@ -14,9 +14,6 @@ namespace tess::score {
 
 class SupportFocus;
 
-// The help book of the main program, whose topics 19 to 24 the pages show.
-inline constexpr char kLivreAide[] = "Aide_Orvane";
-
 struct ServicesPage {
     Platform& platform;
     SupportFocus& focus;
