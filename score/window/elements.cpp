@@ -9,6 +9,8 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
 
@@ -89,6 +91,20 @@ PaireOptions paireOptions(const char* nom, const QString& premier, const QString
         paire.options[static_cast<std::size_t>(i)] = option;
     }
     return paire;
+}
+
+QHBoxLayout* rangeeDuBas(QWidget* gauche, QWidget* raz, Lumenkit::ColorRef couleur, QWidget* page)
+{
+    auto* colonneRaz = new QVBoxLayout;
+    colonneRaz->setSpacing(0);
+    colonneRaz->addWidget(libelle(QStringLiteral("RAZ"), couleur, page), 0, Qt::AlignHCenter);
+    colonneRaz->addWidget(raz, 0, Qt::AlignHCenter);
+    auto* rangee = new QHBoxLayout;
+    if (gauche)
+        rangee->addWidget(gauche, 0, Qt::AlignBottom);
+    rangee->addStretch();
+    rangee->addLayout(colonneRaz);
+    return rangee;
 }
 
 }  // namespace tess::score

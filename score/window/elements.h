@@ -12,6 +12,7 @@
 #include <QString>
 
 class QButtonGroup;
+class QHBoxLayout;
 class QComboBox;
 class QLabel;
 class QRadioButton;
@@ -35,6 +36,10 @@ QLabel* libelle(const QString& texte, Lumenkit::ColorRef couleur, QWidget* paren
 // A result label: centred, bold, large when `grand`, in the given colour.
 QLabel* resultat(const char* nom, const QString& nomAccessible, Lumenkit::ColorRef couleur, QWidget* parent,
                  bool grand = true);
+
+// The bottom row of a page: `gauche` (if any) at the left, and at the right
+// the reset button `raz` under its "RAZ" caption, written in `couleur`.
+QHBoxLayout* rangeeDuBas(QWidget* gauche, QWidget* raz, Lumenkit::ColorRef couleur, QWidget* page);
 
 // Two option buttons in their own exclusive group, bold italic.
 struct PaireOptions {

@@ -117,14 +117,7 @@ void PageFramingham::createControls()
     resultats->addWidget(RCVR, 2, 1);
     resultats->setColumnStretch(0, 1);
 
-    auto* raz = new QVBoxLayout;
-    raz->setSpacing(0);
-    raz->addWidget(libelle(QStringLiteral("RAZ"), kTexte, this), 0, Qt::AlignHCenter);
-    raz->addWidget(CmdReset, 0, Qt::AlignHCenter);
-    auto* bas = new QHBoxLayout;
-    bas->addWidget(CmdAide, 0, Qt::AlignBottom);
-    bas->addStretch();
-    bas->addLayout(raz);
+    auto* bas = rangeeDuBas(CmdAide, CmdReset, kTexte, this);
 
     auto* colonne = new QVBoxLayout(this);
     colonne->setContentsMargins(10, 6, 10, 4);

@@ -97,14 +97,7 @@ void PageHta::createControls()
     aides->addStretch();
     haut->addLayout(aides);
 
-    auto* raz = new QVBoxLayout;
-    raz->setSpacing(0);
-    raz->addWidget(libelle(QStringLiteral("RAZ"), kTexte, this), 0, Qt::AlignHCenter);
-    raz->addWidget(CmdRAZ, 0, Qt::AlignHCenter);
-    auto* bas = new QHBoxLayout;
-    bas->addWidget(CmdRisque, 0, Qt::AlignBottom);
-    bas->addStretch();
-    bas->addLayout(raz);
+    auto* bas = rangeeDuBas(CmdRisque, CmdRAZ, kTexte, this);
 
     auto* colonne = new QVBoxLayout(this);
     colonne->setContentsMargins(10, 6, 10, 4);

@@ -117,13 +117,7 @@ void PageInsuffisance::createControls()
     resultats->addWidget(RIC, 1, 1);
     resultats->setColumnStretch(0, 1);
 
-    auto* raz = new QVBoxLayout;
-    raz->setSpacing(0);
-    raz->addWidget(libelle(QStringLiteral("RAZ"), kTexte, this), 0, Qt::AlignHCenter);
-    raz->addWidget(CmdResetIC, 0, Qt::AlignHCenter);
-    auto* bas = new QHBoxLayout;
-    bas->addStretch();
-    bas->addLayout(raz);
+    auto* bas = rangeeDuBas(nullptr, CmdResetIC, kTexte, this);
 
     auto* colonne = new QVBoxLayout(this);
     colonne->setContentsMargins(10, 6, 10, 4);

@@ -227,14 +227,7 @@ void PageScore2::placeControls()
     risque->addStretch();
     risque->addWidget(LblRisque);
 
-    auto* raz = new QVBoxLayout;
-    raz->setSpacing(0);
-    raz->addWidget(libelle(QStringLiteral("RAZ"), kTexte, this), 0, Qt::AlignHCenter);
-    raz->addWidget(CmdRAZ, 0, Qt::AlignHCenter);
-    auto* bas = new QHBoxLayout;
-    bas->addWidget(CmdAide, 0, Qt::AlignBottom);
-    bas->addStretch();
-    bas->addLayout(raz);
+    auto* bas = rangeeDuBas(CmdAide, CmdRAZ, kTexte, this);
 
     auto* colonne = new QVBoxLayout(this);
     colonne->setContentsMargins(10, 6, 10, 4);
