@@ -52,7 +52,15 @@ struct AppliLines {
           lines(lineform::splitLines(bytes))
     {
     }
-    std::string bytes() const { return mark + lineform::joinLines(lines); }
+    // A first caption that begins with the mark's three bytes ("ï»¿" in
+    // Windows-1252) would be taken for a mark and lose them: a mark before
+    // it keeps them.
+    std::string bytes() const
+    {
+        const std::string text = lineform::joinLines(lines);
+        const bool looksMarked = lineform::withoutByteOrderMark(text).size() != text.size();
+        return (mark.empty() && looksMarked ? std::string(text.substr(0, 3)) : mark) + text;
+    }
 };
 
 }  // namespace

@@ -72,12 +72,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const auto apres = files::readFile(fichier.path());
     FUZZ_CHECK(apres.has_value());
-    FUZZ_CHECK(apres->starts_with(Bom) == contenu.starts_with(Bom));
+    // A mark keeps its place; one is added only before a first caption
+    // that begins with its bytes, so that they stay part of the caption.
+    const bool marqueAjoutee = lues.empty() && legende.starts_with(Bom);
+    FUZZ_CHECK(apres->starts_with(Bom) == (contenu.starts_with(Bom) || marqueAjoutee));
     // A file as the program writes it, whose entry was not there before,
     // comes back as it was.
     const std::string formeDuProgramme =
         std::string(contenu.starts_with(Bom) ? Bom : std::string_view()) + lineform::joinLines(lignes);
-    if (formeDuProgramme == contenu && lignes.size() % 2 == 0 && std::find(lues.begin(), lues.end(), gardee) == lues.end())
+    if (formeDuProgramme == contenu && !marqueAjoutee && lignes.size() % 2 == 0 && std::find(lues.begin(), lues.end(), gardee) == lues.end())
         FUZZ_CHECK(*apres == contenu);
 
     // Nothing but Appli.ini in the folder: no TmpAppli.ini, no temporary.
