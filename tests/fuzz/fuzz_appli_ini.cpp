@@ -20,12 +20,6 @@ using namespace tess::settings;
 
 namespace {
 
-const fuzz::DossierTemporaire& dossier()
-{
-    static const fuzz::DossierTemporaire d;
-    return d;
-}
-
 std::string surUneLigne(std::string_view octets1252)
 {
     return cp1252::toUtf8(lineform::withoutLineBreaks(octets1252));
@@ -53,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // The file in a program folder.
-    const auto& d = dossier();
+    const auto& d = fuzz::dossierDuProcessus();
     d.vider();
     d.depose("Raccourcis_prg/Appli.ini", contenu);
     const LaunchEntryFile fichier(d.chemin());

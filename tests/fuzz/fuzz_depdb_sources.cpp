@@ -18,12 +18,6 @@ using namespace tess::depdb;
 
 namespace {
 
-const fuzz::DossierTemporaire& dossier()
-{
-    static const fuzz::DossierTemporaire d;
-    return d;
-}
-
 const QStringList& enTeteBiologie()
 {
     static const QStringList h{"Item", "ConvASSI", "ConvSIAS", "ASbas", "AShaut", "SIbas", "SIhaut", "AS", "SI"};
@@ -70,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // The whole file, as the build reads it.
-    const auto& d = dossier();
+    const auto& d = fuzz::dossierDuProcessus();
     d.vider();
     d.depose("source.csv", std::string_view(octets.constData(), std::size_t(octets.size())));
     const QString chemin = QString::fromStdString((d.chemin() / "source.csv").string());

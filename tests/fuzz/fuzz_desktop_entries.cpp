@@ -18,12 +18,6 @@ using namespace tess;
 
 namespace {
 
-const fuzz::DossierTemporaire& dossier()
-{
-    static const fuzz::DossierTemporaire d;
-    return d;
-}
-
 bool regleDuNom(const QString& nom)
 {
     if (nom.trimmed().isEmpty() || nom.size() > 200 || nom.startsWith(QLatin1Char('.'))) return false;
@@ -148,7 +142,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // Written in a folder: the one file asked for, then removed.
-    const auto& d = dossier();
+    const auto& d = fuzz::dossierDuProcessus();
     d.vider();
     const QString dossierEntrees = QString::fromStdString((d.chemin() / "autostart").string());
     const LauncherResult r = writeDesktopEntry(dossierEntrees, nom, entree, true, false);

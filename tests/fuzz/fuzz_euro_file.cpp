@@ -16,12 +16,6 @@ using namespace tess::euro;
 
 namespace {
 
-const fuzz::DossierTemporaire& dossier()
-{
-    static const fuzz::DossierTemporaire d;
-    return d;
-}
-
 bool memePaire(const EuroPair& a, const EuroPair& b) { return a.rate == b.rate && a.currency == b.currency; }
 
 }  // namespace
@@ -50,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string devise = cp1252::toUtf8(entree.jusqua('\0'));
     const std::string montant = cp1252::toUtf8(entree.jusqua('\0'));
     if (checkRateAnswer(taux).valid && !devise.empty() && canSaveCurrency(devise)) {
-        const auto& d = dossier();
+        const auto& d = fuzz::dossierDuProcessus();
         d.vider();
         const auto fichier = d.chemin() / std::string(kEuroFileName);
         FUZZ_CHECK(writeEuroFile(fichier, {taux, devise}));

@@ -14,16 +14,6 @@
 using namespace tess;
 using namespace tess::notes;
 
-namespace {
-
-const fuzz::DossierTemporaire& dossier()
-{
-    static const fuzz::DossierTemporaire d;
-    return d;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     fuzz::Octets entree(data, size);
@@ -35,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string complete(contenu);
     complete.resize((entiers + (coupe ? 1 : 0)) * kTailleEnregistrement, ' ');
 
-    const auto& d = dossier();
+    const auto& d = fuzz::dossierDuProcessus();
     d.vider();
     d.depose(kNomFichier, contenu);
     {

@@ -15,12 +15,6 @@ using namespace tess::postit;
 
 namespace {
 
-const fuzz::DossierTemporaire& dossier()
-{
-    static const fuzz::DossierTemporaire d;
-    return d;
-}
-
 bool memesTextes(const Notes& a, const Notes& b)
 {
     for (int i = 0; i < NoteCount; ++i)
@@ -92,7 +86,7 @@ void notesTapees(fuzz::Octets& entree)
 
 void dossierCharge(std::string_view textes, std::string_view reglages)
 {
-    const auto& d = dossier();
+    const auto& d = fuzz::dossierDuProcessus();
     d.vider();
     d.depose("Post-It.txt", textes);
     d.depose("Post-It.cfg", reglages);

@@ -144,6 +144,13 @@ private:
     static inline int s_suivant = 0;
 };
 
+// The scratch folder of the process, made at its first use, removed at exit.
+inline const DossierTemporaire& dossierDuProcessus()
+{
+    static const DossierTemporaire d;
+    return d;
+}
+
 // True when `texte` is well-formed UTF-8.
 inline bool utf8Valide(std::string_view texte)
 {
