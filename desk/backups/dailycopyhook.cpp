@@ -20,11 +20,13 @@ bool firstFailureFor(const std::string& folder)
 
 }  // namespace
 
+// Says only what the missing copy changes: a file held unread at start is
+// told apart, with what it will not save.
 QString copyFailedMessage(const QString& reason)
 {
     return QStringLiteral("La copie de sauvegarde du jour des notes n'a pas pu être faite dans le dossier "
-                          "« %1 » (%2).\n\nVos notes sont enregistrées normalement ; seule leur copie de secours "
-                          "manque. Ce message ne sera pas répété.")
+                          "« %1 » (%2).\n\nL'enregistrement de vos notes n'en dépend pas : seule leur copie "
+                          "de secours manque. Ce message ne sera pas répété.")
         .arg(QString::fromLatin1(FolderName), reason);
 }
 
