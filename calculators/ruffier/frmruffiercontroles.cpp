@@ -103,11 +103,13 @@ QLabel* etiquette(QWidget* parent, const char* nom, const QString& texte)
     return l;
 }
 
-// A bordered label that shows a value, named for screen readers.
-QLabel* valeur(QWidget* parent, const char* nom, const QString& texte, const QString& nomAccessible)
+// A bordered label that shows a value, named for screen readers; `attente`,
+// the text it shows before any result, is read as the field's name alone.
+QLabel* valeur(QWidget* parent, const char* nom, const QString& texte, const QString& nomAccessible,
+               const QString& attente = {})
 {
     QLabel* l = etiquette(parent, nom, texte);
-    tess::annonceValeur(*l, nomAccessible);
+    tess::annonceValeur(*l, nomAccessible, {}, attente);
     l->setAlignment(Qt::AlignCenter);
     l->setFrameShape(QFrame::Box);
     couleurs(l, Qt::black, Qt::white);
@@ -200,7 +202,8 @@ void frmRuffier::createControls()
     Label3 = etiquette(m_panneau, "Label3", QStringLiteral("( (P2 - 70 ) +  2 x (P3 - P1) ) /10   ="));
     police(Label3, 0);
     Label3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    LblRufDic = valeur(m_panneau, "LblRufDic", QStringLiteral("Indice RD"), QStringLiteral("Indice de Ruffier Dickson"));
+    LblRufDic = valeur(m_panneau, "LblRufDic", QStringLiteral("Indice RD"), QStringLiteral("Indice de Ruffier Dickson"),
+                       QStringLiteral("Indice RD"));
     lblcomm = valeur(m_panneau, "lblcomm", QStringLiteral("Catégorie"), QStringLiteral("Catégorie"));
 
     AniGIF1 = new tess::ruffier::CoeurAnime(m_panneau);

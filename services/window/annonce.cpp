@@ -19,6 +19,7 @@ namespace {
 
 const char* const kChamp = "tess_champAnnonce";
 const char* const kUnite = "tess_uniteAnnonce";
+const char* const kAttente = "tess_attenteAnnonce";
 
 QString texteAffiche(const QLabel& label)
 {
@@ -39,7 +40,9 @@ public:
         const auto* label = static_cast<const QLabel*>(widget());
         const QString champ = label->property(kChamp).toString();
         const QString texte = texteAffiche(*label);
-        if (texte.isEmpty() || texte == champ) return champ;  // nothing shown yet but the field
+        const QString attente = label->property(kAttente).toString();
+        // Nothing shown yet but the field's name or what stands before a result.
+        if (texte.isEmpty() || texte == champ || (!attente.isEmpty() && texte == attente)) return champ;
         const QString unite = label->property(kUnite).toString();
         return champ + QStringLiteral(" : ") + texte + (unite.isEmpty() ? QString() : QLatin1Char(' ') + unite);
     }
@@ -53,7 +56,7 @@ QAccessibleInterface* fabriqueValeurs(const QString& classe, QObject* objet)
 
 }  // namespace
 
-void annonceValeur(QWidget& valeur, const QString& champ, const QString& unite)
+void annonceValeur(QWidget& valeur, const QString& champ, const QString& unite, const QString& attente)
 {
     static std::once_flag une;
     std::call_once(une, [] { QAccessible::installFactory(fabriqueValeurs); });
@@ -61,6 +64,7 @@ void annonceValeur(QWidget& valeur, const QString& champ, const QString& unite)
     valeur.setAccessibleName({});
     valeur.setProperty(kChamp, champ);
     valeur.setProperty(kUnite, unite);
+    valeur.setProperty(kAttente, attente);
     // A text set before (even at construction) made Qt keep the plain
     // label's interface: dropped, the next question builds ours.
     QAccessibleInterface* deja = QAccessible::queryAccessibleInterface(&valeur);

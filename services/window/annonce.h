@@ -13,8 +13,10 @@ class QWidget;
 namespace tess {
 
 // `valeur` (a QLabel) is read "<champ> : <its text>[ <unite>]", "<champ>"
-// alone while it shows nothing. Called again, it renames the field.
-void annonceValeur(QWidget& valeur, const QString& champ, const QString& unite = {});
+// alone while it shows nothing, its field's name or `attente` (the text it
+// shows before any result, "Indice RD"). Called again, it renames the field.
+void annonceValeur(QWidget& valeur, const QString& champ, const QString& unite = {},
+                   const QString& attente = {});
 
 // `bouton` (any button) is read by its caption, whatever it becomes, and a
 // screen reader tells `role` as its description; a button showing a picture

@@ -90,6 +90,9 @@ void FrmRuffierTest::ouverture()
     // Before any result the label shows its field's name: read once.
     QCOMPARE(QAccessible::queryAccessibleInterface(c<QWidget>("lblcomm"))->text(QAccessible::Name),
              QStringLiteral("Catégorie"));
+    // "Indice RD" stands where the index will be: read as the field alone.
+    QCOMPARE(QAccessible::queryAccessibleInterface(c<QWidget>("LblRufDic"))->text(QAccessible::Name),
+             QStringLiteral("Indice de Ruffier Dickson"));
     QVERIFY(t("Lbl1").isEmpty());
     // The chronometer is built just after the window first shows, hidden.
     QTRY_VERIFY(c<QWidget>("PctRD"));

@@ -55,6 +55,13 @@ private slots:
         QCOMPARE(nom(label), QStringLiteral("Catégorie : Bon points"));
         label->setText(QStringLiteral("<b>Catégorie</b>"));
         QCOMPARE(nom(label), QStringLiteral("Catégorie"));
+
+        // The text standing before a result is read as the field alone too.
+        auto* indice = new QLabel(QStringLiteral("Indice RD"), &fenetre);
+        tess::annonceValeur(*indice, QStringLiteral("Indice de Ruffier Dickson"), {}, QStringLiteral("Indice RD"));
+        QCOMPARE(nom(indice), QStringLiteral("Indice de Ruffier Dickson"));
+        indice->setText(QStringLiteral("4,75"));
+        QCOMPARE(nom(indice), QStringLiteral("Indice de Ruffier Dickson : 4,75"));
     }
 
     void boutonLuParSaLegende()
