@@ -70,10 +70,7 @@ void FrmChoix::fillDocumentMenu(DocumentKind kind)
     const auto entries = scanDocuments(m_platform.programFolder(), kind);
     int index = 0;
     for (const DocumentEntry& entry : entries) {
-        // "&" would become an access key: the caption shows as it is named.
-        QString text = entry.caption;
-        text.replace(QLatin1Char('&'), QLatin1String("&&"));
-        QAction* action = submenu->addAction(text);
+        QAction* action = MainMenus::addNamedEntry(*submenu, entry.caption);
         action->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(menu.array)).arg(++index));
         connect(action, &QAction::triggered, this,
                 [this, kind, entry] { mnuItem_Click(kind, entry.caption, entry.fileName); });

@@ -40,9 +40,7 @@ bool fitsSettingsFile(const QString& text)
 QAction* FrmChoix::addLaunchAction(const settings::LaunchEntry& entry)
 {
     QMenu* launch = m_menus->menu(QStringLiteral("mnuLancerProgramme"));
-    QString text = QString::fromStdString(entry.caption);
-    text.replace(QLatin1Char('&'), QLatin1String("&&"));
-    QAction* action = launch->addAction(text);
+    QAction* action = MainMenus::addNamedEntry(*launch, QString::fromStdString(entry.caption));
     action->setObjectName(QStringLiteral("mnuProg(%1)").arg(++m_launchHighest));
     connect(action, &QAction::triggered, this, [this, action, entry] { mnuProg_Click(action, entry); });
     m_launchActions << action;

@@ -59,4 +59,11 @@ QAction* MainMenus::action(const QString& name) const
 
 QMenu* MainMenus::menu(const QString& name) const { return m_menus.value(name); }
 
+QAction* MainMenus::addNamedEntry(QMenu& menu, const QString& caption)
+{
+    QString text = caption;
+    text.replace(QLatin1Char('&'), QLatin1String("&&"));
+    return menu.addAction(text);
+}
+
 }  // namespace tess

@@ -23,6 +23,10 @@ public:
     // The menu named `name`, or null when it is not a menu.
     QMenu* menu(const QString& name) const;
 
+    // An entry added to `menu` that shows `caption` as it is written: an
+    // "&" in a name the user gave never becomes an access key.
+    static QAction* addNamedEntry(QMenu& menu, const QString& caption);
+
 private:
     QHash<QString, QAction*> m_actions;
     QHash<QString, QMenu*> m_menus;
